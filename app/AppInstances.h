@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QStringList>
+
+class QLocalSocket;
+
+// Keeps one running copy of the program per user. A copy registers itself
+// under a fixed identifier; a copy started later hands its command line
+// (executable first) to the registered one instead of running.
+class TAppInstances : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TAppInstances(const QString& identifier, QObject* parent = nullptr);
+    ~TAppInstances() override;
+
+    // When a registered copy answers, sends it `commandLine` and returns true:
+    // this copy should then end. Otherwise registers this copy and returns false.
+    bool ForwardOrRegister(const QStringList& commandLine);
+
+    // Registered copies receive command lines; an inactive one withdraws its
+    // registration, so copies started later run on their own.
+    void SetActive(bool active);
+    bool Active() const { return FServer.isListening(); }
+
+    QString ServerName() const { return FServerName; }
+
+signals:
+    void ReceiveCmdLine(const QStringList& parameters);
+
+private:
+    bool Forward(const QStringList& commandLine);
+    bool Register();
+    bool IsAnswered() const;
+    void AcceptConnection();
+    void ReadCommandLine(QLocalSocket* socket);
+
+    QString FServerName;
+    QLocalServer FServer;
+};

@@ -1,0 +1,145 @@
+#include "app/EditorModule.h"
+
+#include <Qsci/qscicommand.h>
+#include <Qsci/qscicommandset.h>
+#include <Qsci/qsciscintilla.h>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+constexpr int MarginCount = 5;
+
+// The editor's whole key table; every other key reaches the program's commands.
+struct TKeyBinding
+{
+    QsciCommand::Command Command;
+    int Key;
+    int AlternateKey;
+};
+
+constexpr int Shift = Qt::SHIFT;
+constexpr int Ctrl = Qt::CTRL;
+constexpr int Alt = Qt::ALT;
+
+const TKeyBinding KeyBindings[] = {
+    {QsciCommand::LineUp, Qt::Key_Up, 0},
+    {QsciCommand::LineUpExtend, Shift | Qt::Key_Up, 0},
+    {QsciCommand::LineScrollUp, Ctrl | Qt::Key_Up, 0},
+    {QsciCommand::LineDown, Qt::Key_Down, 0},
+    {QsciCommand::LineDownExtend, Shift | Qt::Key_Down, 0},
+    {QsciCommand::LineScrollDown, Ctrl | Qt::Key_Down, 0},
+    {QsciCommand::CharLeft, Qt::Key_Left, 0},
+    {QsciCommand::CharLeftExtend, Shift | Qt::Key_Left, 0},
+    {QsciCommand::WordLeft, Ctrl | Qt::Key_Left, 0},
+    {QsciCommand::WordLeftExtend, Ctrl | Shift | Qt::Key_Left, 0},
+    {QsciCommand::CharRight, Qt::Key_Right, 0},
+    {QsciCommand::CharRightExtend, Shift | Qt::Key_Right, 0},
+    {QsciCommand::WordRight, Ctrl | Qt::Key_Right, 0},
+    {QsciCommand::WordRightExtend, Ctrl | Shift | Qt::Key_Right, 0},
+    {QsciCommand::PageDown, Qt::Key_PageDown, 0},
+    {QsciCommand::PageDownExtend, Shift | Qt::Key_PageDown, 0},
+    {QsciCommand::StutteredPageDown, Ctrl | Qt::Key_PageDown, 0},
+    {QsciCommand::StutteredPageDownExtend, Ctrl | Shift | Qt::Key_PageDown, 0},
+    {QsciCommand::PageUp, Qt::Key_PageUp, 0},
+    {QsciCommand::PageUpExtend, Shift | Qt::Key_PageUp, 0},
+    {QsciCommand::StutteredPageUp, Ctrl | Qt::Key_PageUp, 0},
+    {QsciCommand::StutteredPageUpExtend, Ctrl | Shift | Qt::Key_PageUp, 0},
+    {QsciCommand::VCHome, Qt::Key_Home, 0},
+    {QsciCommand::VCHomeExtend, Shift | Qt::Key_Home, 0},
+    {QsciCommand::DocumentStart, Ctrl | Qt::Key_Home, 0},
+    {QsciCommand::DocumentStartExtend, Ctrl | Shift | Qt::Key_Home, 0},
+    {QsciCommand::LineEnd, Qt::Key_End, 0},
+    {QsciCommand::LineEndExtend, Shift | Qt::Key_End, 0},
+    {QsciCommand::DocumentEnd, Ctrl | Qt::Key_End, 0},
+    {QsciCommand::DocumentEndExtend, Ctrl | Shift | Qt::Key_End, 0},
+    {QsciCommand::EditToggleOvertype, Qt::Key_Insert, 0},
+    {QsciCommand::Paste, Shift | Qt::Key_Insert, 0},
+    {QsciCommand::SelectionCopy, Ctrl | Qt::Key_Insert, 0},
+    {QsciCommand::Delete, Qt::Key_Delete, 0},
+    {QsciCommand::SelectionCut, Shift | Qt::Key_Delete, 0},
+    {QsciCommand::DeleteBack, Qt::Key_Backspace, Shift | Qt::Key_Backspace},
+    {QsciCommand::DeleteWordLeft, Ctrl | Qt::Key_Backspace, 0},
+    {QsciCommand::Newline, Qt::Key_Return, Shift | Qt::Key_Return},
+    {QsciCommand::Tab, Qt::Key_Tab, 0},
+    {QsciCommand::Backtab, Shift | Qt::Key_Tab, 0},
+    {QsciCommand::Undo, Alt | Qt::Key_Backspace, 0},
+    {QsciCommand::Redo, Alt | Shift | Qt::Key_Backspace, 0},
+};
+} // namespace
+
+TEditorModule::TEditorModule(QTabWidget* tabs, QObject* parent)
+    : QObject(parent)
+    , FTabs(tabs)
+    , FTab(new QWidget)
+    , FEditor(new QsciScintilla(FTab))
+{
+    auto* layout = new QVBoxLayout(FTab);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FEditor);
+    SetUpEditor();
+    SetUpKeyBindings();
+
+    tabs->addTab(FTab, QString());
+    tabs->setCurrentWidget(FTab);
+}
+
+TEditorModule::~TEditorModule()
+{
+    // The tab strip may already be gone when the whole area closes first.
+    if (FTabs && FTab)
+        FTabs->removeTab(FTabs->indexOf(FTab));
+    delete FTab;
+}
+
+QString TEditorModule::Caption() const
+{
+    return FTabs && FTab ? FTabs->tabText(FTabs->indexOf(FTab)) : QString();
+}
+
+void TEditorModule::SetCaption(const QString& caption)
+{
+    if (FTabs && FTab)
+        FTabs->setTabText(FTabs->indexOf(FTab), caption);
+}
+
+bool TEditorModule::IsBlank() const
+{
+    const QString text = FEditor->text();
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
+}
+
+void TEditorModule::SetUpEditor()
+{
+    FEditor->setUtf8(true);
+    FEditor->setFrameStyle(QFrame::NoFrame);
+    FEditor->setEdgeMode(QsciScintilla::EdgeNone);
+    FEditor->setEdgeColumn(0);
+    FEditor->setWrapMode(QsciScintilla::WrapNone);
+    for (int margin = 0; margin < MarginCount; ++margin)
+        FEditor->setMarginWidth(margin, 0);
+    FEditor->setSelectionForegroundColor(QColor(255, 255, 255));
+    FEditor->setSelectionBackgroundColor(QColor(128, 128, 128));
+    FEditor->setAutoIndent(true);
+    FEditor->setIndentationsUseTabs(false);
+    FEditor->setTabIndents(true);
+    FEditor->setBackspaceUnindents(true);
+    // The horizontal scroll range follows the longest line seen.
+    FEditor->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, 1);
+    FEditor->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTHTRACKING, 1);
+    FEditor->setModified(false);
+}
+
+void TEditorModule::SetUpKeyBindings()
+{
+    QsciCommandSet* commands = FEditor->standardCommands();
+    commands->clearKeys();
+    commands->clearAlternateKeys();
+    for (const TKeyBinding& binding : KeyBindings) {
+        QsciCommand* command = commands->find(binding.Command);
+        command->setKey(binding.Key);
+        if (binding.AlternateKey)
+            command->setAlternateKey(binding.AlternateKey);
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QTabWidget;
+class QsciScintilla;
+
+// One open document: its page in the document tabs, its editor control and
+// where its text came from. The document manager owns every document.
+class TEditorModule : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Adds the document's page to `tabs` as the last, active page.
+    explicit TEditorModule(QTabWidget* tabs, QObject* parent = nullptr);
+    ~TEditorModule() override;
+
+    QWidget* Tab() const { return FTab; }
+    QsciScintilla* Editor() const { return FEditor; }
+
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+
+    QString FilePath() const { return FFilePath; }
+    void SetFilePath(const QString& path) { FFilePath = path; }
+    qint64 LastFileSize() const { return FLastFileSize; }
+    void SetLastFileSize(qint64 size) { FLastFileSize = size; }
+    QString RemoteHostId() const { return FRemoteHostId; }
+    void SetRemoteHostId(const QString& id) { FRemoteHostId = id; }
+    bool IsRemoteFile() const { return FIsRemoteFile; }
+    void SetIsRemoteFile(bool remote) { FIsRemoteFile = remote; }
+
+    // Empty after trimming blanks and line breaks.
+    bool IsBlank() const;
+
+private:
+    void SetUpEditor();
+    void SetUpKeyBindings();
+
+    QPointer<QTabWidget> FTabs;
+    QPointer<QWidget> FTab;
+    QsciScintilla* FEditor = nullptr;
+    QString FFilePath;
+    qint64 FLastFileSize = -1;
+    QString FRemoteHostId;
+    bool FIsRemoteFile = false;
+};

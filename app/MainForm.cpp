@@ -1,0 +1,177 @@
+#include "app/MainForm.h"
+
+#include "app/AppInstances.h"
+#include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
+#include "config/InterfaceConfig.h"
+
+#include <QCloseEvent>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+TMainForm* Singleton = nullptr;
+
+enum TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
+} // namespace
+
+TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
+    : QMainWindow(parent)
+    , FCommandLine(commandLine)
+    , FInstances(new TAppInstances(InstancesIdentifier(), this))
+{
+    Singleton = this;
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(tr("Tovel Editor"));
+
+    FIsSecondCopy = FInstances->ForwardOrRegister(commandLine);
+    if (!FIsSecondCopy)
+        FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    delete FManager;
+    if (Singleton == this)
+        Singleton = nullptr;
+}
+
+TMainForm* TMainForm::Instance()
+{
+    return Singleton;
+}
+
+QString TMainForm::InstancesIdentifier()
+{
+    return QStringLiteral("5D0C9A3E71B24F68A2E4C7D19B3F0E85");
+}
+
+void TMainForm::FormCreate()
+{
+    setAcceptDrops(true);
+    FInstances->SetActive(TBehaviourConfig::Values.ReuseInstance);
+    connect(FInstances, &TAppInstances::ReceiveCmdLine, this, &TMainForm::InstancesReceiveCmdLine);
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!FActivated)
+        QTimer::singleShot(0, this, &TMainForm::FormActivate);
+}
+
+void TMainForm::FormActivate()
+{
+    if (FActivated)
+        return;
+    FActivated = true;
+
+    RestorePlacement();
+    FManager = new TManagerModule(this);
+
+    if (TBehaviourConfig::Values.FirstRun) {
+        FManager->CreateFromFirstRun();
+    } else {
+        FManager->CreateFromClipboard();
+        FManager->CreateFromCommandLine(FCommandLine);
+    }
+    if (FManager->EditorModules().isEmpty())
+        FManager->CreateNewEditor();
+
+    for (const QStringList& parameters : std::exchange(FPendingCommandLines, {}))
+        FManager->CreateFromNewInstance(parameters);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event)
+{
+    if (!FormCloseQuery()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
+
+bool TMainForm::FormCloseQuery()
+{
+    if (!FManager)
+        return true;
+    FManager->SetClosingProgram(true);
+    const bool closed = FManager->CloseAll();
+    if (!closed)
+        FManager->SetClosingProgram(false);
+    return closed;
+}
+
+void TMainForm::FormClose()
+{
+    delete std::exchange(FManager, nullptr);
+}
+
+void TMainForm::RestorePlacement()
+{
+    if (!TInterfaceConfig::Values.LoadMainFormPos)
+        return;
+    move(TInterfaceConfig::Values.Left, TInterfaceConfig::Values.Top);
+    resize(TInterfaceConfig::Values.Width, TInterfaceConfig::Values.Height);
+    // A window minimised at exit comes back normal.
+    if (TInterfaceConfig::Values.WindowState == wsMaximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TMainForm::StorePlacement(bool inFullScreen) const
+{
+    if (!TInterfaceConfig::Values.LoadMainFormPos)
+        return;
+    const Qt::WindowStates state = windowState();
+    // Maximised and full-screen windows keep the last normal bounds.
+    if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !inFullScreen) {
+        TInterfaceConfig::Values.Top = y();
+        TInterfaceConfig::Values.Left = x();
+        TInterfaceConfig::Values.Width = width();
+        TInterfaceConfig::Values.Height = height();
+    }
+    if (inFullScreen || (state & Qt::WindowFullScreen))
+        TInterfaceConfig::Values.WindowState = wsNormal;
+    else if (state & Qt::WindowMinimized)
+        TInterfaceConfig::Values.WindowState = wsMinimized;
+    else if (state & Qt::WindowMaximized)
+        TInterfaceConfig::Values.WindowState = wsMaximized;
+    else
+        TInterfaceConfig::Values.WindowState = wsNormal;
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (FManager && event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event)
+{
+    if (!FManager)
+        return;
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    event->acceptProposedAction();
+    FManager->OpenFiles(paths);
+}
+
+void TMainForm::InstancesReceiveCmdLine(const QStringList& parameters)
+{
+    BringToFront();
+    if (FManager)
+        FManager->CreateFromNewInstance(parameters);
+    else
+        FPendingCommandLines.append(parameters);
+}
+
+void TMainForm::BringToFront()
+{
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    activateWindow();
+}

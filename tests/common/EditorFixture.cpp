@@ -1,0 +1,54 @@
+#include "tests/common/EditorFixture.h"
+
+#include "app/EditorModule.h"
+#include "app/MainForm.h"
+#include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
+#include "config/InterfaceConfig.h"
+#include "ui/ManagerForm.h"
+#include "ui/PageControl.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTest>
+
+TEditorFixture::TEditorFixture()
+{
+    TBehaviourConfig::ResetToDefaults();
+    TInterfaceConfig::ResetToDefaults();
+    QApplication::clipboard()->clear();
+}
+
+TEditorFixture::~TEditorFixture()
+{
+    if (FForm && FForm->Manager())
+        FForm->close();
+    FForm.reset();
+}
+
+void TEditorFixture::Start(const QStringList& arguments)
+{
+    FForm = std::make_unique<TMainForm>(QStringList{QStringLiteral("TovelEditor")} + arguments);
+    FForm->show();
+    FForm->FormActivate();
+}
+
+TManagerModule* TEditorFixture::Manager() const
+{
+    return FForm ? FForm->Manager() : nullptr;
+}
+
+QStringList TEditorFixture::Captions() const
+{
+    QStringList captions;
+    const QTabWidget* tabs = Manager()->ManagerForm()->EditorTabs;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions.append(tabs->tabText(i));
+    return captions;
+}
+
+QString TEditorFixture::CurrentCaption() const
+{
+    const TEditorModule* current = Manager()->CurrentModule();
+    return current ? current->Caption() : QString();
+}

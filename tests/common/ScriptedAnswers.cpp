@@ -1,0 +1,64 @@
+#include "tests/common/ScriptedAnswers.h"
+
+TScriptedAnswers::TScriptedAnswers()
+    : FPrevious(TDialogResponder::Current())
+{
+    TDialogResponder::Install(this);
+}
+
+TScriptedAnswers::~TScriptedAnswers()
+{
+    TDialogResponder::Install(FPrevious);
+}
+
+TScriptedAnswers& TScriptedAnswers::Answer(const QString& text, QMessageBox::StandardButton button)
+{
+    FButtons.insert(text, button);
+    return *this;
+}
+
+TScriptedAnswers& TScriptedAnswers::AnswerInput(const QString& prompt, const std::optional<QString>& value)
+{
+    FInputs.insert(prompt, value);
+    return *this;
+}
+
+TScriptedAnswers& TScriptedAnswers::AnswerChooser(const QString& title, const QStringList& paths)
+{
+    FChoices.insert(title, paths);
+    return *this;
+}
+
+QMessageBox::StandardButton TScriptedAnswers::AnswerMessage(const TMessageRequest& request)
+{
+    FMessages.append(request);
+    FAsked.append(request.Text);
+    // A plain notice needs no scripted answer: OK is its only button.
+    if (request.Buttons == QMessageBox::Ok)
+        return QMessageBox::Ok;
+    if (!FButtons.contains(request.Text)) {
+        FUnexpected.append(request.Text);
+        return QMessageBox::Cancel;
+    }
+    return FButtons.value(request.Text);
+}
+
+std::optional<QString> TScriptedAnswers::AnswerInput(const TInputRequest& request)
+{
+    FAsked.append(request.Prompt);
+    if (!FInputs.contains(request.Prompt)) {
+        FUnexpected.append(request.Prompt);
+        return std::nullopt;
+    }
+    return FInputs.value(request.Prompt);
+}
+
+QStringList TScriptedAnswers::AnswerChooser(const TChooserRequest& request)
+{
+    FAsked.append(request.Title);
+    if (!FChoices.contains(request.Title)) {
+        FUnexpected.append(request.Title);
+        return {};
+    }
+    return FChoices.value(request.Title);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+enum class TMessageKind { Warning, Error, Information, Confirmation };
+
+struct TMessageRequest
+{
+    TMessageKind Kind;
+    QString Caption;
+    QString Text;
+    QMessageBox::StandardButtons Buttons;
+};
+
+struct TInputRequest
+{
+    QString Caption;
+    QString Prompt;
+    QString Value;
+};
+
+enum class TChooserKind { OpenFiles, SaveFile, Directory };
+
+struct TChooserRequest
+{
+    TChooserKind Kind;
+    QString Title;
+    QString Directory;
+    QString Filter;
+};
+
+// Answers the program's questions instead of the user. When one is installed,
+// message, input and file dialogs ask it and show nothing; tests script it.
+class TDialogResponder
+{
+public:
+    virtual ~TDialogResponder() = default;
+
+    virtual QMessageBox::StandardButton AnswerMessage(const TMessageRequest& request) = 0;
+    // nullopt stands for Cancel.
+    virtual std::optional<QString> AnswerInput(const TInputRequest& request) = 0;
+    // An empty list stands for Cancel.
+    virtual QStringList AnswerChooser(const TChooserRequest& request) = 0;
+
+    static TDialogResponder* Current();
+    static void Install(TDialogResponder* responder);
+};

@@ -1,0 +1,162 @@
+#include "ui/I18nModule.h"
+
+#include "config/InterfaceConfig.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPushButton>
+
+namespace {
+TI18nModule* Singleton = nullptr;
+
+QMessageBox::Icon IconOf(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Warning: return QMessageBox::Warning;
+    case TMessageKind::Error: return QMessageBox::Critical;
+    case TMessageKind::Information: return QMessageBox::Information;
+    case TMessageKind::Confirmation: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QWidget* DialogParent()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
+TI18nModule::TI18nModule(QObject* parent)
+    : QObject(parent)
+{
+    Singleton = this;
+    SetLanguage(TInterfaceConfig::Values.Language);
+}
+
+TI18nModule::~TI18nModule()
+{
+    if (FTranslator)
+        QCoreApplication::removeTranslator(FTranslator.get());
+    if (FQtTranslator)
+        QCoreApplication::removeTranslator(FQtTranslator.get());
+    if (Singleton == this)
+        Singleton = nullptr;
+}
+
+TI18nModule* TI18nModule::Instance()
+{
+    return Singleton;
+}
+
+QString TI18nModule::CatalogueDirectory()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/I18n");
+}
+
+bool TI18nModule::SetLanguage(const QString& cultureName)
+{
+    for (auto* translator : {FTranslator.get(), FQtTranslator.get()})
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    FTranslator.reset();
+    FQtTranslator.reset();
+    FLanguage = cultureName;
+
+    // English is built in; a missing catalogue leaves it in place.
+    const QLocale locale(QString(cultureName).replace(QLatin1Char('-'), QLatin1Char('_')));
+    if (locale.language() == QLocale::English)
+        return true;
+    if (locale.language() == QLocale::C)
+        return false; // not a culture we know
+
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, QStringLiteral("TovelEditor"), QStringLiteral("_"), CatalogueDirectory()))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    FTranslator = std::move(translator);
+
+    auto qtTranslator = std::make_unique<QTranslator>();
+    if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTranslator.get());
+        FQtTranslator = std::move(qtTranslator);
+    }
+    return true;
+}
+
+QString TI18nModule::Caption(TMessageKind kind)
+{
+    switch (kind) {
+    case TMessageKind::Warning: return tr("Tovel Editor - Warning");
+    case TMessageKind::Error: return tr("Tovel Editor - Error");
+    case TMessageKind::Information: return tr("Tovel Editor - Information");
+    case TMessageKind::Confirmation: return tr("Tovel Editor - Confirm");
+    }
+    return QString();
+}
+
+void TI18nModule::ShowWarning(const QString& text)
+{
+    MessageDlg(text, TMessageKind::Warning, QMessageBox::Ok);
+}
+
+void TI18nModule::ShowError(const QString& text)
+{
+    MessageDlg(text, TMessageKind::Error, QMessageBox::Ok);
+}
+
+void TI18nModule::ShowInformation(const QString& text)
+{
+    MessageDlg(text, TMessageKind::Information, QMessageBox::Ok);
+}
+
+bool TI18nModule::Confirm(const QString& text)
+{
+    return MessageDlg(text, TMessageKind::Confirmation, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton TI18nModule::Question(const QString& text, QMessageBox::StandardButtons buttons)
+{
+    return MessageDlg(text, TMessageKind::Confirmation, buttons);
+}
+
+QMessageBox::StandardButton TI18nModule::MessageDlg(const QString& text, TMessageKind kind,
+                                                    QMessageBox::StandardButtons buttons)
+{
+    const TMessageRequest request{kind, Caption(kind), text, buttons};
+    if (auto* responder = TDialogResponder::Current())
+        return responder->AnswerMessage(request);
+
+    QMessageBox box(IconOf(kind), request.Caption, text, buttons, DialogParent());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    const std::pair<QMessageBox::StandardButton, QString> captions[] = {
+        {QMessageBox::Ok, tr("OK")},       {QMessageBox::Yes, tr("Yes")},
+        {QMessageBox::No, tr("No")},       {QMessageBox::Cancel, tr("Cancel")},
+        {QMessageBox::NoToAll, tr("No to All")},
+    };
+    for (const auto& [button, caption] : captions)
+        if (auto* pushButton = box.button(button))
+            pushButton->setText(caption);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+std::optional<QString> TI18nModule::InputQuery(const QString& caption, const QString& prompt,
+                                               const QString& value)
+{
+    const TInputRequest request{caption, prompt, value};
+    if (auto* responder = TDialogResponder::Current())
+        return responder->AnswerInput(request);
+
+    QInputDialog dialog(DialogParent(), Qt::WindowStaysOnTopHint);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setTextValue(value);
+    dialog.setOkButtonText(tr("OK"));
+    dialog.setCancelButtonText(tr("Cancel"));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
