@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test fuzz clean
 
 all: build
 
@@ -20,6 +20,16 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Runs each fuzz target for FUZZ_SECONDS (not part of `make test`).
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/install-deps fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVEL_BUILD_FUZZERS=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target IniFileFuzzer
+	mkdir -p $(FUZZ_DIR)/corpus/ini
+	$(FUZZ_DIR)/IniFileFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_DIR)/corpus/ini fuzz/corpus/ini
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -62,7 +62,9 @@ TManagerModule::~TManagerModule()
 {
     FClosingProgram = true;
     FMainForm->StorePlacement(FInFullScreen);
+    TInterfaceConfig::SaveConfig();
     TBehaviourConfig::Values.FirstRun = false;
+    TBehaviourConfig::SaveConfig();
 
     // Nothing may react to the tabs while they go.
     FManagerForm->EditorTabs->disconnect(this);

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "config/GeneralConfig.h"
 #include "ui/I18nModule.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TovelEditor"));
 
+    TGeneralConfig::LoadConfig();
     TI18nModule i18nModule;
     TMainForm mainForm(QApplication::arguments());
     if (mainForm.IsSecondCopy())

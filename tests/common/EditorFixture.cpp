@@ -3,8 +3,7 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
-#include "config/BehaviourConfig.h"
-#include "config/InterfaceConfig.h"
+#include "config/GeneralConfig.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
 
@@ -14,8 +13,8 @@
 
 TEditorFixture::TEditorFixture()
 {
-    TBehaviourConfig::ResetToDefaults();
-    TInterfaceConfig::ResetToDefaults();
+    // The fresh home has no settings files: every value is its default.
+    TGeneralConfig::LoadConfig();
     QApplication::clipboard()->clear();
 }
 

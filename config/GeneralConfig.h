@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class TIniFile;
+
+// Where the user's configuration lives, and loading it at start-up.
+class TGeneralConfig
+{
+public:
+    TGeneralConfig() = delete;
+
+    // Each path ends with a separator.
+    static QString GetUserBaseDir();
+    static QString GetUserConfigDir();
+    static QString GetUserConfigIniDir();
+    static QString GetPluginsDir();
+
+    // Loads every settings class in its fixed order; installs the first-run
+    // defaults on a first run. Never fails: what cannot be read is defaults.
+    static void LoadConfig();
+    // Makes sure the INI directory exists; the classes save their own files.
+    static bool SaveConfig();
+
+    // Creates the INI directory with its parents when missing.
+    static bool EnsureIniDirectory();
+    // Writes a settings file, reporting a failure to the user.
+    static bool UpdateIniFile(TIniFile& ini);
+};

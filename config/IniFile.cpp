@@ -1,0 +1,281 @@
+#include "config/IniFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <optional>
+
+namespace {
+constexpr char16_t ByteOrderMark = 0xFEFF;
+
+bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark)
+{
+    if (bytes.size() < qsizetype(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char byte : mark)
+        if (static_cast<unsigned char>(bytes[i++]) != byte)
+            return false;
+    return true;
+}
+
+// Settings files written without a mark by other programs: UTF-16 LE text has
+// a zero in most odd bytes, UTF-8 and ANSI text has none.
+bool LooksLikeUtf16Le(const QByteArray& bytes)
+{
+    const qsizetype sample = std::min<qsizetype>(bytes.size(), 512) & ~qsizetype(1);
+    if (sample < 2)
+        return false;
+    qsizetype zeros = 0;
+    for (qsizetype i = 1; i < sample; i += 2)
+        zeros += bytes[i] == 0;
+    return zeros * 2 >= sample / 2;
+}
+
+QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes)
+{
+    QStringDecoder decoder(encoding, QStringConverter::Flag::Stateless);
+    return decoder(bytes);
+}
+
+std::optional<int> ParseInteger(QStringView text)
+{
+    text = text.trimmed();
+    bool ok = false;
+    int value = 0;
+    if (text.startsWith(u'$'))
+        value = text.mid(1).toInt(&ok, 16);
+    else if (text.startsWith(u"0x", Qt::CaseInsensitive))
+        value = text.mid(2).toInt(&ok, 16);
+    else
+        value = text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+} // namespace
+
+TIniFile::TIniFile(const QString& fileName, TEncoding encoding)
+    : FFileName(fileName)
+{
+    QFile file(fileName);
+    if (file.open(QIODevice::ReadOnly))
+        Load(file.readAll(), encoding);
+}
+
+void TIniFile::Load(const QByteArray& bytes, TEncoding encoding)
+{
+    FSections.clear();
+    FSectionIndex.clear();
+    Parse(DecodeText(bytes, encoding));
+}
+
+QString TIniFile::DecodeText(const QByteArray& bytes, TEncoding encoding)
+{
+    const QByteArrayView view(bytes);
+    // A trailing odd byte is half a code unit: it is dropped.
+    const auto wholeUnits = [&](qsizetype from) { return view.sliced(from, (view.size() - from) & ~qsizetype(1)); };
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return Decode(QStringConverter::Utf8, view.sliced(3));
+    if (StartsWith(bytes, {0xFF, 0xFE}))
+        return Decode(QStringConverter::Utf16LE, wholeUnits(2));
+    if (StartsWith(bytes, {0xFE, 0xFF}))
+        return Decode(QStringConverter::Utf16BE, wholeUnits(2));
+    if (encoding == TEncoding::Unfixed) {
+        QStringDecoder ansi("windows-1252");
+        return ansi.isValid() ? ansi(bytes) : Decode(QStringConverter::Latin1, bytes);
+    }
+    if (LooksLikeUtf16Le(bytes))
+        return Decode(QStringConverter::Utf16LE, wholeUnits(0));
+    return Decode(QStringConverter::Utf8, bytes);
+}
+
+void TIniFile::Parse(QStringView text)
+{
+    TSection* section = nullptr;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        const QStringView line = text.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (end < text.size() && text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n')
+            ++start;
+
+        if (line.isEmpty() || line.startsWith(u';'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = &SectionFor(line.sliced(1, line.size() - 2).trimmed().toString());
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!section || equals <= 0)
+            continue;
+        const QString key = line.first(equals).trimmed().toString();
+        const QString folded = Fold(key);
+        if (section->Index.contains(folded))
+            continue;
+        section->Index.insert(folded, section->Entries.size());
+        section->Entries.append({key, line.sliced(equals + 1).trimmed().toString()});
+    }
+}
+
+TIniFile::TSection& TIniFile::SectionFor(const QString& name)
+{
+    const QString folded = Fold(name);
+    auto found = FSectionIndex.constFind(folded);
+    if (found != FSectionIndex.constEnd())
+        return FSections[*found];
+    FSectionIndex.insert(folded, FSections.size());
+    FSections.append({name, {}, {}});
+    return FSections.last();
+}
+
+const TIniFile::TSection* TIniFile::FindSection(const QString& name) const
+{
+    auto found = FSectionIndex.constFind(Fold(name));
+    return found == FSectionIndex.constEnd() ? nullptr : &FSections[*found];
+}
+
+const TIniFile::TEntry* TIniFile::FindEntry(const QString& section, const QString& key) const
+{
+    const TSection* found = FindSection(section);
+    if (!found)
+        return nullptr;
+    auto entry = found->Index.constFind(Fold(key));
+    return entry == found->Index.constEnd() ? nullptr : &found->Entries[*entry];
+}
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const TEntry* entry = FindEntry(section, key);
+    return entry ? entry->Value : defaultValue;
+}
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const
+{
+    const TEntry* entry = FindEntry(section, key);
+    return entry ? ParseInteger(entry->Value).value_or(defaultValue) : defaultValue;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const
+{
+    const TEntry* entry = FindEntry(section, key);
+    if (!entry)
+        return defaultValue;
+    if (const auto number = ParseInteger(entry->Value))
+        return *number != 0;
+    if (entry->Value.compare(u"true", Qt::CaseInsensitive) == 0)
+        return true;
+    if (entry->Value.compare(u"false", Qt::CaseInsensitive) == 0)
+        return false;
+    return defaultValue;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& rawValue)
+{
+    // A line break would end the value and start a line of its own.
+    QString value = rawValue;
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    TSection& target = SectionFor(section);
+    const QString folded = Fold(key);
+    auto found = target.Index.constFind(folded);
+    if (found != target.Index.constEnd()) {
+        target.Entries[*found].Value = value;
+        return;
+    }
+    target.Index.insert(folded, target.Entries.size());
+    target.Entries.append({key, value});
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
+{
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value)
+{
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::SectionExists(const QString& section) const
+{
+    return FindSection(section) != nullptr;
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const
+{
+    return FindEntry(section, key) != nullptr;
+}
+
+QStringList TIniFile::ReadSections() const
+{
+    QStringList names;
+    for (const TSection& section : FSections)
+        names.append(section.Name);
+    return names;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const
+{
+    QStringList keys;
+    if (const TSection* found = FindSection(section))
+        for (const TEntry& entry : found->Entries)
+            keys.append(entry.Key);
+    return keys;
+}
+
+void TIniFile::EraseSection(const QString& section)
+{
+    auto found = FSectionIndex.constFind(Fold(section));
+    if (found == FSectionIndex.constEnd())
+        return;
+    FSections.removeAt(*found);
+    FSectionIndex.clear();
+    for (qsizetype i = 0; i < FSections.size(); ++i)
+        FSectionIndex.insert(Fold(FSections[i].Name), i);
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key)
+{
+    auto found = FSectionIndex.constFind(Fold(section));
+    if (found == FSectionIndex.constEnd())
+        return;
+    TSection& target = FSections[*found];
+    auto entry = target.Index.constFind(Fold(key));
+    if (entry == target.Index.constEnd())
+        return;
+    target.Entries.removeAt(*entry);
+    target.Index.clear();
+    for (qsizetype i = 0; i < target.Entries.size(); ++i)
+        target.Index.insert(Fold(target.Entries[i].Key), i);
+}
+
+QByteArray TIniFile::Serialize() const
+{
+    QString text(1, QChar(ByteOrderMark));
+    for (const TSection& section : FSections) {
+        text += u'[' + section.Name + QStringLiteral("]\r\n");
+        for (const TEntry& entry : section.Entries)
+            text += entry.Key + u'=' + entry.Value + QStringLiteral("\r\n");
+        text += QStringLiteral("\r\n");
+    }
+    QStringEncoder encoder(QStringConverter::Utf16LE);
+    return encoder(text);
+}
+
+bool TIniFile::UpdateFile()
+{
+    FErrorString.clear();
+    QSaveFile file(FFileName);
+    // Where the folder cannot take a temporary file, write in place.
+    file.setDirectWriteFallback(true);
+    if (file.open(QIODevice::WriteOnly)) {
+        const QByteArray bytes = Serialize();
+        if (file.write(bytes) == bytes.size() && file.commit())
+            return true;
+    }
+    FErrorString = QCoreApplication::translate("TIniFile", "Cannot write \"%1\": %2").arg(FFileName, file.errorString());
+    return false;
+}

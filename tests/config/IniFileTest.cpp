@@ -1,0 +1,198 @@
+#include "config/IniFile.h"
+#include "tests/common/TestEnvironment.h"
+#include "tests/common/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTest>
+
+namespace {
+QByteArray Utf16Le(const QString& text)
+{
+    return QStringEncoder(QStringConverter::Utf16LE)(text);
+}
+
+QByteArray Utf16Be(const QString& text)
+{
+    return QStringEncoder(QStringConverter::Utf16BE)(text);
+}
+
+const QByteArray MarkLe("\xFF\xFE", 2);
+} // namespace
+
+class TIniFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTripWritesUtf16WithMark()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.Home() + "/Round.ini";
+        {
+            TIniFile ini(path);
+            ini.WriteString("Text", "Name", QString::fromUtf8("Ñandú € 𝄞"));
+            ini.WriteInteger("Numbers", "Negative", -42);
+            ini.WriteBool("Flags", "On", true);
+            ini.WriteBool("Flags", "Off", false);
+            QVERIFY(ini.UpdateFile());
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith(MarkLe + Utf16Le("[Text]\r\nName=")));
+        QVERIFY(bytes.contains(Utf16Le("[Flags]\r\nOn=1\r\nOff=0\r\n")));
+
+        const TIniFile ini(path);
+        QCOMPARE(ini.ReadString("text", "NAME", {}), QString::fromUtf8("Ñandú € 𝄞"));
+        QCOMPARE(ini.ReadInteger("Numbers", "Negative", 0), -42);
+        QCOMPARE(ini.ReadBool("Flags", "On", false), true);
+        QCOMPARE(ini.ReadBool("Flags", "Off", true), false);
+        QCOMPARE(ini.ReadSections(), (QStringList{"Text", "Numbers", "Flags"}));
+    }
+
+    void readsFilesOtherProgramsWrote_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+
+        QTest::newRow("UTF-16 LE, mark, CR LF") << MarkLe + Utf16Le("[A]\r\nk=v\r\n") << "A" << "k" << "v";
+        QTest::newRow("UTF-16 LE, no mark, LF") << Utf16Le("[A]\nk=é\n") << "A" << "k" << "é";
+        QTest::newRow("UTF-16 BE with mark") << QByteArray("\xFE\xFF", 2) + Utf16Be("[A]\r\nk=v") << "A" << "k" << "v";
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF[A]\nk=\xC3\xA9") << "A" << "k" << "é";
+        QTest::newRow("hand-written UTF-8, LF")
+            << QByteArray("; settings\n\n[A]\n  key  =  some value  \n; k=no\n") << "A" << "key" << "some value";
+        QTest::newRow("names ignore case") << QByteArray("[MainForm]\nTop=5\n") << "MAINFORM" << "top" << "5";
+        QTest::newRow("first duplicate wins") << QByteArray("[A]\nk=1\nk=2\n[a]\nk=3\n") << "A" << "k" << "1";
+        QTest::newRow("sections merge") << QByteArray("[A]\nx=1\n[B]\ny=2\n[a]\nk=3\n") << "A" << "k" << "3";
+        QTest::newRow("value keeps later equals") << QByteArray("[A]\nk=a=b\n") << "A" << "k" << "a=b";
+        QTest::newRow("key before any section") << QByteArray("k=1\n[A]\n") << "A" << "k" << "default";
+        QTest::newRow("cut in a code unit") << MarkLe + Utf16Le("[A]\r\nk=v") + QByteArray("\x41", 1) << "A" << "k"
+                                             << "v";
+        QTest::newRow("empty file") << QByteArray() << "A" << "k" << "default";
+        QTest::newRow("CR only") << QByteArray("[A]\rk=v\r") << "A" << "k" << "v";
+    }
+
+    void readsFilesOtherProgramsWrote()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        TTestEnvironment environment;
+        const TIniFile ini(environment.WriteFile("Foreign.ini", bytes));
+        QCOMPARE(ini.ReadString(section, key, "default"), value);
+    }
+
+    void malformedValuesReadAsDefault_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("integer");
+        QTest::addColumn<bool>("boolean");
+        QTest::newRow("number") << "12" << 12 << true;
+        QTest::newRow("zero") << "0" << 0 << false;
+        QTest::newRow("negative") << " -3 " << -3 << true;
+        QTest::newRow("hex") << "$FF" << 255 << true;
+        QTest::newRow("C hex") << "0x10" << 16 << true;
+        QTest::newRow("word true") << "True" << 77 << true;
+        QTest::newRow("word false") << "false" << 77 << false;
+        QTest::newRow("garbage") << "12abc" << 77 << true;
+        QTest::newRow("empty") << "" << 77 << true;
+        QTest::newRow("too big") << "99999999999" << 77 << true;
+    }
+
+    void malformedValuesReadAsDefault()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, integer);
+        QFETCH(bool, boolean);
+        TTestEnvironment environment;
+        const TIniFile ini(environment.WriteFile("Values.ini", "[A]\nk=" + text.toUtf8() + "\n"));
+        QCOMPARE(ini.ReadInteger("A", "k", 77), integer);
+        QCOMPARE(ini.ReadBool("A", "k", true), boolean);
+    }
+
+    void keepsFileOrderAndEdits()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.WriteFile("Order.ini", "[Z]\nb=1\na=2\n[M]\nx=1\n[A]\ny=1\n");
+        TIniFile ini(path);
+        ini.WriteString("z", "c", "3");
+        ini.WriteString("New", "k", "v");
+        ini.EraseSection("m");
+        ini.DeleteKey("Z", "B");
+        QCOMPARE(ini.ReadSections(), (QStringList{"Z", "A", "New"}));
+        QCOMPARE(ini.ReadSection("Z"), (QStringList{"a", "c"}));
+        QVERIFY(!ini.ValueExists("Z", "b"));
+        QVERIFY(ini.UpdateFile());
+
+        const TIniFile reread(path);
+        QCOMPARE(reread.ReadSections(), (QStringList{"Z", "A", "New"}));
+        QCOMPARE(reread.ReadSection("Z"), (QStringList{"a", "c"}));
+        QCOMPARE(reread.ReadString("A", "y", {}), QString("1"));
+    }
+
+    void lineBreaksInValuesCannotAddKeys()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.Home() + "/Inject.ini";
+        TIniFile ini(path);
+        ini.WriteString("A", "k", "first\r\n[B]\nkey=injected");
+        QVERIFY(ini.UpdateFile());
+        const TIniFile reread(path);
+        QVERIFY(!reread.SectionExists("B"));
+        QCOMPARE(reread.ReadString("A", "k", {}), QString("first  [B] key=injected"));
+    }
+
+    void failedWriteNamesTheFile()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.Home() + "/Folder.ini";
+        QDir().mkpath(path);
+        TIniFile ini(path);
+        QVERIFY(ini.ReadSections().isEmpty());
+        ini.WriteString("A", "k", "v");
+        QVERIFY(!ini.UpdateFile());
+        QVERIFY2(ini.ErrorString().contains(path), qPrintable(ini.ErrorString()));
+    }
+
+    void failedWriteKeepsTheOldFile()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.WriteFile("Kept.ini", "[A]\nk=old\n");
+        // A read-only folder cannot take the temporary file, so nothing is replaced.
+        QFile::setPermissions(environment.Home(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        TIniFile ini(path);
+        ini.WriteString("A", "k", "new");
+        const bool written = ini.UpdateFile();
+        QFile::setPermissions(environment.Home(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (written)
+            QSKIP("running with permission to write anywhere");
+        QCOMPARE(TIniFile(path).ReadString("A", "k", {}), QString("old"));
+    }
+
+    void unfixedEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("ANSI without mark") << QByteArray("[A]\nk=\xE9\x80") << QString::fromUtf8("é€");
+        QTest::newRow("UTF-8 mark") << QByteArray("\xEF\xBB\xBF[A]\nk=\xC3\xA9") << QString::fromUtf8("é");
+        QTest::newRow("UTF-16 mark") << MarkLe + Utf16Le("[A]\nk=é") << QString::fromUtf8("é");
+    }
+
+    void unfixedEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
+        TTestEnvironment environment;
+        const TIniFile ini(environment.WriteFile("Plugin.ini", bytes), TIniFile::TEncoding::Unfixed);
+        QCOMPARE(ini.ReadString("A", "k", {}), value);
+    }
+};
+
+TOVEL_TEST(TIniFileTest)
+#include "IniFileTest.moc"
