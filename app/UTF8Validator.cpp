@@ -1,5 +1,6 @@
 #include "app/UTF8Validator.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -9,12 +10,16 @@ bool TUTF8Validator::IsUTF8(QByteArrayView bytes)
     const auto* const end = p + bytes.size();
     bool seenHighByte = false;
     while (p < end) {
-        // Most text is ASCII: skip it eight bytes at a time.
+        // Most text is ASCII: skip it eight bytes at a time, up to the
+        // first high byte.
         while (end - p >= 8) {
             std::uint64_t word;
             std::memcpy(&word, p, sizeof word);
-            if (word & 0x8080808080808080u)
+            if (const std::uint64_t high = word & 0x8080808080808080u) {
+                p += (std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                  : std::countl_zero(high)) / 8;
                 break;
+            }
             p += 8;
         }
         if (p == end)
