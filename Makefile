@@ -21,5 +21,10 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# BENCH_ARGS passes options through, e.g. BENCH_ARGS=--benchmark_filter=Encode
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target TovelBench
+	$(BUILD_DIR)/bench/TovelBench $(BENCH_ARGS)
+
 clean:
 	rm -rf $(BUILD_DIR)
