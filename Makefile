@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test fuzz clean
+.PHONY: all deps configure build run test fuzz bench clean
 
 all: build
 
@@ -30,6 +30,11 @@ fuzz:
 	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target IniFileFuzzer
 	mkdir -p $(FUZZ_DIR)/corpus/ini
 	$(FUZZ_DIR)/IniFileFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_DIR)/corpus/ini fuzz/corpus/ini
+
+# BENCH_ARGS passes options through, e.g. BENCH_ARGS=--benchmark_filter=Encode
+bench: configure
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target TovelBench
+	$(BUILD_DIR)/bench/TovelBench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "app/TextEncoding.h"
+
+#include <array>
+
+// The ANSI code page, windows-1252, as ICU maps it. ICU maps every byte,
+// including 81, 8D, 8F, 90 and 9D that the code page leaves undefined (to the
+// C1 controls U+0081...), and maps each back to itself: decoding is lossless.
+class TAnsiEncoding : public TTextEncoding
+{
+public:
+    TAnsiEncoding();
+
+    QByteArrayView Preamble() const override;
+    // Characters the code page lacks are written as "?".
+    QByteArray Encode(QStringView text) const override;
+    QString Decode(QByteArrayView bytes) const override;
+
+private:
+    // ICU's mapping of each byte, taken once: decoding big files through a
+    // table is several times faster than through the converter.
+    std::array<char16_t, 256> FToUnicode{};
+};

@@ -1,0 +1,89 @@
+#include "app/LineBreaks.h"
+
+#include <cstring>
+
+namespace {
+constexpr char16_t LineSeparator = 0x2028;
+} // namespace
+
+TLineBreak TLineBreaks::Detect(QStringView text)
+{
+    // Three vectorised searches beat one character loop.
+    if (text.contains(QChar(LineSeparator)))
+        return TLineBreak::LineSeparator;
+    const bool hasCR = text.contains(u'\r');
+    const bool hasLF = text.contains(u'\n');
+    if (hasCR && !hasLF)
+        return TLineBreak::CR;
+    if (!hasLF || hasCR)
+        return TLineBreak::CRLF;
+    return TLineBreak::LF;
+}
+
+QStringView TLineBreaks::Text(TLineBreak style)
+{
+    switch (style) {
+    case TLineBreak::LF:
+        return u"\n";
+    case TLineBreak::CR:
+        return u"\r";
+    case TLineBreak::LineSeparator:
+        return u"\u2028";
+    case TLineBreak::CRLF:
+        break;
+    }
+    return u"\r\n";
+}
+
+QString TLineBreaks::Apply(const QString& text, TLineBreak style)
+{
+    const QStringView breakText = Text(style);
+    const char16_t* const begin = QStringView(text).utf16();
+    const char16_t* const end = begin + text.size();
+
+    // First pass: count the breaks, and those that differ from the style.
+    qsizetype breaks = 0;
+    qsizetype breakUnits = 0;
+    qsizetype foreign = 0;
+    for (const char16_t* p = begin; p < end; ++p) {
+        const char16_t c = *p;
+        if (c > u'\r' && c != LineSeparator)
+            continue;
+        qsizetype length;
+        if (c == u'\r')
+            length = p + 1 < end && p[1] == u'\n' ? 2 : 1;
+        else if (c == u'\n' || c == LineSeparator)
+            length = 1;
+        else
+            continue;
+        ++breaks;
+        breakUnits += length;
+        if (QStringView(p, length) != breakText)
+            ++foreign;
+        p += length - 1;
+    }
+    if (foreign == 0)
+        return text;
+
+    QString result(text.size() - breakUnits + breaks * breakText.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(result.data());
+    const char16_t* lineStart = begin;
+    auto copyLine = [&](const char16_t* lineEnd) {
+        std::memcpy(out, lineStart, size_t(lineEnd - lineStart) * sizeof(char16_t));
+        out += lineEnd - lineStart;
+    };
+    for (const char16_t* p = begin; p < end; ++p) {
+        const char16_t c = *p;
+        if (c != u'\r' && c != u'\n' && c != LineSeparator)
+            continue;
+        copyLine(p);
+        if (c == u'\r' && p + 1 < end && p[1] == u'\n')
+            ++p;
+        std::memcpy(out, breakText.utf16(), size_t(breakText.size()) * sizeof(char16_t));
+        out += breakText.size();
+        lineStart = p + 1;
+    }
+    copyLine(end);
+    Q_ASSERT(out == reinterpret_cast<const char16_t*>(result.constData()) + result.size());
+    return result;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/TextEncoding.h"
+
+// UTF-8, written with the mark EF BB BF.
+class TUTF8Encoding : public TTextEncoding
+{
+public:
+    QByteArrayView Preamble() const override;
+    QByteArray Encode(QStringView text) const override;
+    QString Decode(QByteArrayView bytes) const override;
+};

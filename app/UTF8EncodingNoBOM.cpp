@@ -1,0 +1,6 @@
+#include "app/UTF8EncodingNoBOM.h"
+
+QByteArrayView TUTF8EncodingNoBOM::Preamble() const
+{
+    return {};
+}

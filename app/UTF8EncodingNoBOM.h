@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/UTF8Encoding.h"
+
+// UTF-8 written without a mark: the encoding of every new document.
+class TUTF8EncodingNoBOM : public TUTF8Encoding
+{
+public:
+    QByteArrayView Preamble() const override;
+};
