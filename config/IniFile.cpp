@@ -1,5 +1,8 @@
 #include "config/IniFile.h"
 
+#include "app/Encodings.h"
+#include "app/TextEncoding.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
@@ -81,10 +84,8 @@ QString TIniFile::DecodeText(const QByteArray& bytes, TEncoding encoding)
         return Decode(QStringConverter::Utf16LE, wholeUnits(2));
     if (StartsWith(bytes, {0xFE, 0xFF}))
         return Decode(QStringConverter::Utf16BE, wholeUnits(2));
-    if (encoding == TEncoding::Unfixed) {
-        QStringDecoder ansi("windows-1252");
-        return ansi.isValid() ? ansi(bytes) : Decode(QStringConverter::Latin1, bytes);
-    }
+    if (encoding == TEncoding::Unfixed)
+        return TEncodings::ANSI()->Decode(bytes);
     if (LooksLikeUtf16Le(bytes))
         return Decode(QStringConverter::Utf16LE, wholeUnits(0));
     return Decode(QStringConverter::Utf8, bytes);
