@@ -6,33 +6,41 @@
 
 #include <QFile>
 
-namespace {
-TDecodedText DecodeAfterMark(QByteArrayView bytes, const TTextEncoding* encoding)
+TDetectedEncoding TEncodingDetector::Detect(QByteArrayView bytes, const TTextEncoding* forced)
 {
-    const QByteArrayView mark = encoding->Preamble();
-    if (!mark.isEmpty() && bytes.startsWith(mark))
-        bytes = bytes.sliced(mark.size());
-    return {encoding->Decode(bytes), encoding};
+    const auto after = [&](const TTextEncoding* encoding) {
+        const QByteArrayView mark = encoding->Preamble();
+        return TDetectedEncoding{encoding, !mark.isEmpty() && bytes.startsWith(mark) ? mark.size() : 0};
+    };
+    if (forced)
+        return after(forced);
+    for (const TTextEncoding* marked : {TEncodings::UTF8(), TEncodings::Unicode(), TEncodings::BigEndianUnicode()})
+        if (bytes.startsWith(marked->Preamble()))
+            return after(marked);
+    // The rule is "decode as ANSI, encode the text back, run the UTF-8 test".
+    // The ANSI code page maps every byte back to itself, so the test can run
+    // on the bytes.
+    if (TUTF8Validator::IsUTF8(bytes))
+        return {TEncodings::UTF8NoBOM(), 0};
+    return {TEncodings::ANSI(), 0};
 }
-} // namespace
 
 TDecodedText TEncodingDetector::Decode(QByteArrayView bytes, const TTextEncoding* forced)
 {
-    if (forced)
-        return DecodeAfterMark(bytes, forced);
-    for (const TTextEncoding* marked : {TEncodings::UTF8(), TEncodings::Unicode(), TEncodings::BigEndianUnicode()})
-        if (bytes.startsWith(marked->Preamble()))
-            return DecodeAfterMark(bytes, marked);
-    // The rule is "decode as ANSI, encode the text back, run the UTF-8 test".
-    // The ANSI code page maps every byte back to itself, so the test can run
-    // on the bytes and the text is decoded once.
-    if (TUTF8Validator::IsUTF8(bytes))
-        return {TEncodings::UTF8NoBOM()->Decode(bytes), TEncodings::UTF8NoBOM()};
-    return {TEncodings::ANSI()->Decode(bytes), TEncodings::ANSI()};
+    const TDetectedEncoding detected = Detect(bytes, forced);
+    return {detected.Encoding->Decode(bytes.sliced(detected.MarkLength)), detected.Encoding};
 }
 
 std::optional<TDecodedText> TEncodingDetector::ReadFile(const QString& path, const TTextEncoding* forced,
                                                         QString* error)
+{
+    const std::optional<QByteArray> bytes = ReadBytes(path, error);
+    if (!bytes)
+        return std::nullopt;
+    return Decode(*bytes, forced);
+}
+
+std::optional<QByteArray> TEncodingDetector::ReadBytes(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -61,6 +69,5 @@ std::optional<TDecodedText> TEncodingDetector::ReadFile(const QString& path, con
             *error = file.errorString();
         return std::nullopt;
     }
-    file.close();
-    return Decode(bytes, forced);
+    return bytes;
 }

@@ -87,3 +87,79 @@ QString TLineBreaks::Apply(const QString& text, TLineBreak style)
     Q_ASSERT(out == reinterpret_cast<const char16_t*>(result.constData()) + result.size());
     return result;
 }
+
+namespace {
+constexpr char Utf8LineSeparator[] = "\xE2\x80\xA8";
+
+QByteArrayView Utf8Text(TLineBreak style)
+{
+    switch (style) {
+    case TLineBreak::LF:
+        return "\n";
+    case TLineBreak::CR:
+        return "\r";
+    case TLineBreak::LineSeparator:
+        return Utf8LineSeparator;
+    case TLineBreak::CRLF:
+        break;
+    }
+    return "\r\n";
+}
+
+// Length of the line break starting at `p`, or 0.
+qsizetype Utf8BreakLength(const char* p, const char* end)
+{
+    if (*p == '\n')
+        return 1;
+    if (*p == '\r')
+        return p + 1 < end && p[1] == '\n' ? 2 : 1;
+    if (*p == '\xE2' && end - p >= 3 && p[1] == '\x80' && p[2] == '\xA8')
+        return 3;
+    return 0;
+}
+} // namespace
+
+TLineBreak TLineBreaks::DetectUtf8(QByteArrayView text)
+{
+    if (text.contains(QByteArrayView(Utf8LineSeparator)))
+        return TLineBreak::LineSeparator;
+    const bool hasCR = text.contains('\r');
+    const bool hasLF = text.contains('\n');
+    if (hasCR && !hasLF)
+        return TLineBreak::CR;
+    if (!hasLF || hasCR)
+        return TLineBreak::CRLF;
+    return TLineBreak::LF;
+}
+
+std::optional<QByteArray> TLineBreaks::ApplyUtf8(QByteArrayView text, TLineBreak style)
+{
+    const QByteArrayView breakText = Utf8Text(style);
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+
+    bool foreign = false;
+    for (const char* p = begin; p < end && !foreign; ++p) {
+        const qsizetype length = Utf8BreakLength(p, end);
+        if (length == 0)
+            continue;
+        foreign = QByteArrayView(p, length) != breakText;
+        p += length - 1;
+    }
+    if (!foreign)
+        return std::nullopt;
+
+    QByteArray result;
+    result.reserve(text.size() + text.size() / 16);
+    const char* lineStart = begin;
+    for (const char* p = begin; p < end; ++p) {
+        const qsizetype length = Utf8BreakLength(p, end);
+        if (length == 0)
+            continue;
+        result.append(lineStart, p - lineStart).append(breakText);
+        p += length - 1;
+        lineStart = p + 1;
+    }
+    result.append(lineStart, end - lineStart);
+    return result;
+}

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
+
+#include <optional>
+
 #include <QString>
 #include <QStringView>
 
@@ -21,4 +26,9 @@ public:
     static QString Apply(const QString& text, TLineBreak style);
 
     static QStringView Text(TLineBreak style);
+
+    // The same for UTF-8 text, as the editor control holds it. ApplyUtf8
+    // gives nothing when the text is already in the style.
+    static TLineBreak DetectUtf8(QByteArrayView text);
+    static std::optional<QByteArray> ApplyUtf8(QByteArrayView text, TLineBreak style);
 };

@@ -10,4 +10,6 @@ public:
     // well-formed UTF-8 throughout, where the encoded surrogates ED A0 80 to
     // ED BF BF count as well formed.
     static bool IsUTF8(QByteArrayView bytes);
+    // No byte from 80 up.
+    static bool IsAscii(QByteArrayView bytes);
 };
