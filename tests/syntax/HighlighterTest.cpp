@@ -149,7 +149,7 @@ private slots:
     {
         QTest::addColumn<QString>("component");
         QTest::newRow("Scintilla's") << "Cpp";
-        QTest::newRow("ours") << "Vrml97";
+        QTest::newRow("ours") << "Modelica";
     }
 
     void attachingDoesNotStyleTheDocument()
@@ -159,10 +159,17 @@ private slots:
         editor.setText(QString("int x = 42; // c\n").repeated(20000));
         FModule->Highlighter(component)->Attach(&editor);
         QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED), 0L);
-        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, 1000L);
+
+        // Showing it styles the lines on screen and stops there.
+        editor.resize(400, 300);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.viewport()->repaint();
         const long styled = editor.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
-        QVERIFY(styled >= 1000);
-        QVERIFY(styled < editor.length());
+        QVERIFY(styled > 0);
+        QVERIFY(styled < editor.length() / 10);
+        const THighlighter* highlighter = FModule->Highlighter(component);
+        QCOMPARE(highlighter->AttributeOfStyle(StyleAt(editor, "// c"))->Kind, TAttributeKind::Comment);
         TSyntaxModule::Attach(&editor, nullptr);
     }
 
