@@ -1,0 +1,285 @@
+#include "syntax/Highlighter.h"
+
+#include "syntax/RuleLexer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <cstring>
+
+namespace {
+
+const char* const HighlighterProperty = "tovelHighlighter";
+// Scintilla's predefined styles (default, line numbers, braces, ...) belong
+// to the editor, not to a lexer.
+constexpr int FirstPredefinedStyle = QsciScintillaBase::STYLE_DEFAULT;
+constexpr int LastPredefinedStyle = QsciScintillaBase::STYLE_LASTPREDEFINED;
+constexpr int LexerStyleCount = 128;
+
+void SetDefaultLook(TSyntaxAttribute& attribute)
+{
+    using K = TAttributeKind;
+    switch (attribute.Kind) {
+    case K::Comment:
+        attribute.Foreground = QColor(0x00, 0x80, 0x00);
+        attribute.Italic = true;
+        break;
+    case K::Keyword:
+        attribute.Foreground = QColor(0x00, 0x00, 0x80);
+        attribute.Bold = true;
+        break;
+    case K::String:
+        attribute.Foreground = QColor(0xA3, 0x15, 0x15);
+        break;
+    case K::Number:
+        attribute.Foreground = QColor(0x09, 0x86, 0x58);
+        break;
+    case K::Preprocessor:
+        attribute.Foreground = QColor(0x80, 0x80, 0x00);
+        break;
+    case K::Variable:
+        attribute.Foreground = QColor(0x80, 0x00, 0x80);
+        break;
+    case K::Link:
+        attribute.Foreground = QColor(0x00, 0x00, 0xFF);
+        attribute.Underline = true;
+        break;
+    case K::Error:
+        attribute.Foreground = QColor(0xFF, 0x00, 0x00);
+        break;
+    case K::Other:
+        attribute.Foreground = QColor(0x80, 0x40, 0x00);
+        break;
+    case K::Symbol:
+    case K::Identifier:
+    case K::Space:
+        break;
+    }
+}
+
+void ApplyOverride(TSyntaxAttribute& attribute, TAttributeOverride override)
+{
+    switch (override) {
+    case TAttributeOverride::GreyForeground:
+        attribute.Foreground = QColor(0x80, 0x80, 0x80);
+        break;
+    case TAttributeOverride::BlueForeground:
+        attribute.Foreground = QColor(0x00, 0x00, 0xFF);
+        break;
+    case TAttributeOverride::NoColours:
+        attribute.Foreground = QColor();
+        attribute.Background = QColor();
+        break;
+    case TAttributeOverride::NotUnderlined:
+        attribute.Underline = false;
+        break;
+    }
+}
+
+} // namespace
+
+THighlighter::THighlighter(const TSyntaxLanguage& language, QObject* parent)
+    : QObject(parent)
+    , FLanguage(language)
+{
+    setObjectName(QString::fromLatin1(language.ComponentName));
+    FStyleAttribute.fill(-1);
+    const std::vector<TStyleGroup> groups =
+        language.LexerName ? ScintillaStyleGroups(language.LexerName) : TRuleLexer::StyleGroups(*language.Rules);
+    for (const TStyleGroup& group : groups) {
+        TSyntaxAttribute attribute;
+        attribute.Name = QString::fromLatin1(group.Name);
+        attribute.Kind = group.Kind;
+        for (int style : group.Styles) {
+            attribute.Styles.append(style);
+            FStyleAttribute[size_t(style)] = int(FAttributes.size());
+        }
+        SetDefaultLook(attribute);
+        for (const TAttributeSetting& setting : language.AttributeSettings)
+            if (attribute.Name == QLatin1String(setting.Attribute))
+                ApplyOverride(attribute, setting.Override);
+        FAttributes.append(attribute);
+    }
+}
+
+THighlighter::~THighlighter()
+{
+    for (QsciScintilla* editor : Editors())
+        Detach(editor);
+}
+
+QString THighlighter::DefaultFilter() const
+{
+    const QString patterns = QString::fromLatin1(FLanguage.FilterPatterns);
+    return QString::fromLatin1(FLanguage.FilterDescription) + " (" + patterns + ")|" + patterns;
+}
+
+QString THighlighter::Setting(const QString& name) const
+{
+    for (const auto& [key, value] : FLanguage.Settings)
+        if (name == QLatin1String(key))
+            return QString::fromLatin1(value);
+    return QString();
+}
+
+QStringList THighlighter::AttributeNames() const
+{
+    QStringList names;
+    for (const TSyntaxAttribute& attribute : FAttributes)
+        names.append(attribute.Name);
+    return names;
+}
+
+const TSyntaxAttribute* THighlighter::Attribute(const QString& name) const
+{
+    for (const TSyntaxAttribute& attribute : FAttributes)
+        if (attribute.Name == name)
+            return &attribute;
+    return nullptr;
+}
+
+const TSyntaxAttribute* THighlighter::AttributeOfStyle(int style) const
+{
+    if (style < 0 || style >= int(FStyleAttribute.size()) || FStyleAttribute[size_t(style)] < 0)
+        return nullptr;
+    return &FAttributes[FStyleAttribute[size_t(style)]];
+}
+
+bool THighlighter::SetAttribute(const TSyntaxAttribute& attribute)
+{
+    for (TSyntaxAttribute& own : FAttributes) {
+        if (own.Name != attribute.Name)
+            continue;
+        const QList<int> styles = own.Styles;
+        const TAttributeKind kind = own.Kind;
+        own = attribute;
+        own.Styles = styles;
+        own.Kind = kind;
+        if (FEnabled)
+            for (QsciScintilla* editor : Editors())
+                ApplyStyles(editor);
+        return true;
+    }
+    return false;
+}
+
+void THighlighter::Attach(QsciScintilla* editor)
+{
+    if (!editor)
+        return;
+    if (THighlighter* previous = Of(editor)) {
+        if (previous == this)
+            return;
+        previous->Detach(editor);
+    }
+    FEditors.append(editor);
+    editor->setProperty(HighlighterProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    connect(editor, &QObject::destroyed, this, &THighlighter::Forget);
+    if (FEnabled)
+        Install(editor);
+}
+
+void THighlighter::Detach(QsciScintilla* editor)
+{
+    if (!editor || Of(editor) != this)
+        return;
+    disconnect(editor, &QObject::destroyed, this, &THighlighter::Forget);
+    editor->setProperty(HighlighterProperty, QVariant());
+    delete FRuleLexers.take(editor);
+    Forget(editor);
+
+    editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
+    ApplyStyles(editor);
+    editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+}
+
+QList<QsciScintilla*> THighlighter::Editors() const
+{
+    QList<QsciScintilla*> editors;
+    for (const QPointer<QsciScintilla>& editor : FEditors)
+        if (editor)
+            editors.append(editor);
+    return editors;
+}
+
+THighlighter* THighlighter::Of(const QsciScintilla* editor)
+{
+    return editor ? qobject_cast<THighlighter*>(editor->property(HighlighterProperty).value<QObject*>()) : nullptr;
+}
+
+void THighlighter::SetEnabled(bool enabled)
+{
+    if (FEnabled == enabled)
+        return;
+    FEnabled = enabled;
+    for (QsciScintilla* editor : Editors()) {
+        if (enabled) {
+            Install(editor);
+        } else {
+            delete FRuleLexers.take(editor);
+            editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
+            ApplyStyles(editor);
+            editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+        }
+    }
+}
+
+void THighlighter::Install(QsciScintilla* editor)
+{
+    delete FRuleLexers.take(editor);
+    if (FLanguage.LexerName) {
+        editor->SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, FLanguage.LexerName);
+        for (const TKeywordSet& set : FLanguage.Keywords)
+            editor->SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(set.Index), set.Words);
+        for (const TLexerProperty& property : FLanguage.Properties)
+            editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, property.Name, property.Value);
+    } else {
+        editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_CONTAINER);
+        auto* lexer = new TRuleLexer(*FLanguage.Rules, FLanguage.LanguageName, editor);
+        lexer->setEditor(editor);
+        FRuleLexers.insert(editor, lexer);
+    }
+    ApplyStyles(editor);
+    // Restyle from the top as the text comes into view, not now.
+    editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+}
+
+void THighlighter::ApplyStyles(QsciScintilla* editor) const
+{
+    const long fore = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, FirstPredefinedStyle);
+    const long back = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, FirstPredefinedStyle);
+    const long size = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, FirstPredefinedStyle);
+    QByteArray font(256, '\0');
+    editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, (unsigned long)FirstPredefinedStyle,
+                          static_cast<void*>(font.data()));
+    font.truncate(int(std::strlen(font.constData())));
+
+    const bool styled = FEnabled && Of(editor) == this;
+    for (int style = 0; style < LexerStyleCount; ++style) {
+        if (style >= FirstPredefinedStyle && style <= LastPredefinedStyle)
+            continue;
+        const TSyntaxAttribute* attribute = styled ? AttributeOfStyle(style) : nullptr;
+        const auto s = (unsigned long)style;
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETFONT, s, font.constData());
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETSIZEFRACTIONAL, s, size);
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETFORE, s,
+                              attribute && attribute->Foreground.isValid()
+                                  ? long(attribute->Foreground.red() | attribute->Foreground.green() << 8
+                                         | attribute->Foreground.blue() << 16)
+                                  : fore);
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBACK, s,
+                              attribute && attribute->Background.isValid()
+                                  ? long(attribute->Background.red() | attribute->Background.green() << 8
+                                         | attribute->Background.blue() << 16)
+                                  : back);
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETBOLD, s, long(attribute && attribute->Bold));
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETITALIC, s, long(attribute && attribute->Italic));
+        editor->SendScintilla(QsciScintillaBase::SCI_STYLESETUNDERLINE, s, long(attribute && attribute->Underline));
+    }
+}
+
+void THighlighter::Forget(QObject* editor)
+{
+    // A dying editor deletes its rule lexer itself, as its child.
+    FEditors.removeIf([editor](const QPointer<QsciScintilla>& e) { return !e || e == editor; });
+    FRuleLexers.remove(editor);
+}

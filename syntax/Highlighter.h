@@ -1,0 +1,85 @@
+#pragma once
+
+#include "syntax/SyntaxCatalogue.h"
+
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <array>
+
+class QsciScintilla;
+class TRuleLexer;
+
+// How one attribute of a language is painted; a theme overwrites these per
+// language and attribute name. An invalid colour means "the editor's own".
+struct TSyntaxAttribute {
+    QString Name;
+    TAttributeKind Kind = TAttributeKind::Other;
+    QList<int> Styles;  // the lexer's style numbers painted by this attribute
+    QColor Foreground;
+    QColor Background;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    bool StrikeOut = false;  // kept for themes; Scintilla cannot draw it
+};
+
+// The one highlighter of a language. Every editor showing that language is
+// attached to the same instance, so attributes and the enabled state are
+// shared by all of them.
+class THighlighter : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit THighlighter(const TSyntaxLanguage& language, QObject* parent = nullptr);
+    ~THighlighter() override;
+
+    QString ComponentName() const { return QString::fromLatin1(FLanguage.ComponentName); }
+    QString LanguageName() const { return QString::fromLatin1(FLanguage.LanguageName); }
+    QString FriendlyName() const { return QString::fromLatin1(FLanguage.FriendlyName); }
+    // Description, a space, the patterns in parentheses, "|", the patterns.
+    QString DefaultFilter() const;
+    // Scintilla's lexer name, or empty when our own lexer styles the language.
+    QString LexerName() const { return QString::fromLatin1(FLanguage.LexerName); }
+    bool IsProgramFilter() const { return FLanguage.ProgramFilter; }
+    // A setting the program makes on this language ("AreaAStartPos" of COBOL...).
+    QString Setting(const QString& name) const;
+
+    const QList<TSyntaxAttribute>& Attributes() const { return FAttributes; }
+    QStringList AttributeNames() const;
+    const TSyntaxAttribute* Attribute(const QString& name) const;
+    const TSyntaxAttribute* AttributeOfStyle(int style) const;
+    // Replaces the attribute of the same name and repaints every attached
+    // editor; the style numbers are the lexer's and stay. False for an
+    // unknown name.
+    bool SetAttribute(const TSyntaxAttribute& attribute);
+
+    // Gives `editor` this highlighter, taking any other one away first.
+    // Styling stays lazy: Scintilla styles what it shows when it shows it.
+    void Attach(QsciScintilla* editor);
+    // Leaves `editor` unstyled.
+    void Detach(QsciScintilla* editor);
+    QList<QsciScintilla*> Editors() const;
+    static THighlighter* Of(const QsciScintilla* editor);
+
+    bool Enabled() const { return FEnabled; }
+    // Disabled: every attached editor shows its text plain and no lexing runs.
+    void SetEnabled(bool enabled);
+
+private:
+    void Install(QsciScintilla* editor);
+    void ApplyStyles(QsciScintilla* editor) const;
+    void Forget(QObject* editor);
+
+    const TSyntaxLanguage& FLanguage;
+    QList<TSyntaxAttribute> FAttributes;
+    std::array<int, 256> FStyleAttribute;
+    QList<QPointer<QsciScintilla>> FEditors;
+    QHash<QObject*, QPointer<TRuleLexer>> FRuleLexers;
+    bool FEnabled = true;
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+// The highlighter catalogue as data: one row per language in the order every
+// lookup scans, and the rules our own lexer reads for the languages
+// Scintilla has no lexer for.
+
+#include <utility>
+#include <vector>
+
+// What an attribute shows; gives its default look and lets callers ask what
+// a style means without knowing the lexer's style numbers.
+enum class TAttributeKind {
+    Space,
+    Comment,
+    Keyword,
+    String,
+    Number,
+    Symbol,
+    Identifier,
+    Preprocessor,
+    Variable,
+    Link,
+    Error,
+    Other,
+};
+
+// One attribute of a lexer: the styles it paints.
+struct TStyleGroup {
+    const char* Name;
+    TAttributeKind Kind;
+    std::vector<int> Styles;
+};
+
+struct TKeywordSet {
+    int Index;          // SCI_SETKEYWORDS set number
+    const char* Words;  // separated by spaces
+};
+
+struct TLexerProperty {
+    const char* Name;
+    const char* Value;
+};
+
+enum class TAttributeOverride {
+    GreyForeground,
+    BlueForeground,
+    NoColours,
+    NotUnderlined,
+};
+
+struct TAttributeSetting {
+    const char* Attribute;
+    TAttributeOverride Override;
+};
+
+struct TBlockDelimiters {
+    const char* Open;
+    const char* Close;
+};
+
+// Tokens of a language for our data-driven lexer.
+struct TLexerRules {
+    bool CaseSensitive = true;
+    std::vector<const char*> LineComments = {};
+    // Start a comment only in the first column (COBOL-like "*" lines).
+    std::vector<const char*> FirstColumnComments = {};
+    std::vector<TBlockDelimiters> BlockComments = {};
+    const char* Quotes = "\"";
+    char Escape = '\\';  // 0: a doubled quote stands for itself
+    bool MultiLineStrings = false;
+    const char* Keywords = "";
+    const char* SecondaryKeywords = "";
+    const char* SecondaryName = "";
+    const char* ExtraWordChars = "";  // besides letters, digits and "_"
+    const char* NumberPrefixes = "";  // e.g. "$%" for hexadecimal and binary
+    bool LinksOnly = false;           // plain text: only URLs and e-mail addresses
+};
+
+struct TSyntaxLanguage {
+    const char* ComponentName;
+    const char* LanguageName;
+    const char* FriendlyName;
+    const char* FilterDescription;
+    const char* FilterPatterns;
+    bool ProgramFilter;          // the program sets the filter instead of the lexer's own
+    const char* LexerName;       // Scintilla's lexer, or nullptr for ours
+    const TLexerRules* Rules;    // our lexer's rules when LexerName is nullptr
+    std::vector<TKeywordSet> Keywords;
+    std::vector<TLexerProperty> Properties;
+    std::vector<TAttributeSetting> AttributeSettings;
+    std::vector<std::pair<const char*, const char*>> Settings;
+};
+
+const std::vector<TSyntaxLanguage>& SyntaxCatalogue();
+
+// The attributes of one of Scintilla's lexers, in the order they are offered.
+const std::vector<TStyleGroup>& ScintillaStyleGroups(const char* lexerName);

@@ -1,0 +1,229 @@
+#include "syntax/Highlighter.h"
+#include "syntax/SyntaxModule.h"
+#include "syntax/SyntaxUtils.h"
+#include "tests/common/TestMain.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QMap>
+#include <QSet>
+#include <QTest>
+
+// Every language styles a small sample of itself: each "class:snippet" check
+// names a piece of the sample and what every byte of it must be painted as.
+class THighlightingTest : public QObject
+{
+    Q_OBJECT
+
+    static QString ClassOf(TAttributeKind kind)
+    {
+        switch (kind) {
+        case TAttributeKind::Space: return "space";
+        case TAttributeKind::Comment: return "comment";
+        case TAttributeKind::Keyword: return "keyword";
+        case TAttributeKind::String: return "string";
+        case TAttributeKind::Number: return "number";
+        case TAttributeKind::Symbol: return "symbol";
+        case TAttributeKind::Identifier: return "identifier";
+        case TAttributeKind::Preprocessor: return "preprocessor";
+        case TAttributeKind::Variable: return "variable";
+        case TAttributeKind::Link: return "link";
+        case TAttributeKind::Error: return "error";
+        case TAttributeKind::Other: return "other";
+        }
+        return QString();
+    }
+
+    TSyntaxModule* FModule = nullptr;
+    QSet<QString> FCovered;
+
+private slots:
+    void initTestCase() { FModule = new TSyntaxModule(this); }
+
+    void languageSample_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QStringList>("checks");
+        auto row = [](const char* language, const char* sample, QStringList checks) {
+            QTest::newRow(language) << QString::fromUtf8(sample) << checks;
+        };
+        const QString C = "comment:", K = "keyword:", S = "string:", N = "number:";
+        row("C/C++", "// note\nint main() { return 42 + \"s\"[0]; }\n",
+            {C + "// note", K + "int", K + "return", S + "\"s\"", N + "42"});
+        row("Eiffel", "-- note\nclass APP feature x: INTEGER = 42 s: STRING = \"hi\" end\n",
+            {C + "-- note", K + "class", S + "\"hi\"", N + "42"});
+        row("Fortran", "C     note\n      PROGRAM MAIN\n      X = 42\n      PRINT *, 'hi'\n      END\n",
+            {C + "C     note", K + "PROGRAM", S + "'hi'", N + "42"});
+        row("Java", "/* c */ class A { String s = \"x\"; int n = 7; }\n",
+            {C + "/* c */", K + "class", S + "\"x\"", N + "7"});
+        row("Modula 3", "(* note *) MODULE Main; VAR x := 42; s := \"hi\"; END Main.\n",
+            {C + "(* note *)", K + "MODULE", S + "\"hi\"", N + "42"});
+        row("Object Pascal", "{ note }\nprogram P;\nbegin\n  x := 42; s := 'hi';\nend.\n",
+            {C + "{ note }", K + "program", K + "begin", S + "'hi'", N + "42"});
+        row("Visual Basic", "' note\nDim x As Integer = 42\ns = \"hi\"\n",
+            {C + "' note", K + "Dim", S + "\"hi\"", N + "42"});
+        row("COBOL", "      * note\n       IDENTIFICATION DIVISION.\n       PROCEDURE DIVISION.\n"
+                     "           DISPLAY \"hi\" 42.\n",
+            {C + "* note", K + "IDENTIFICATION", K + "DISPLAY", S + "\"hi\"", N + "42"});
+        row("C#", "// c\nclass A { string s = \"x\"; int n = 7; }\n",
+            {C + "// c", K + "class", S + "\"x\"", N + "7"});
+        row("MS VBScript", "' c\nDim x\nx = 42\ns = \"hi\"\n",
+            {C + "' c", K + "Dim", S + "\"hi\"", N + "42"});
+        row("Vrml97", "#VRML V2.0 utf8\nDEF Box1 Transform { translation 12 0 0 }\nWorldInfo { title \"hi\" }\n",
+            {C + "#VRML V2.0 utf8", K + "DEF", K + "Transform", S + "\"hi\"", N + "12"});
+        row("AWK", "# c\nBEGIN { x = 42; print \"hi\" }\n",
+            {C + "# c", K + "BEGIN", K + "print", S + "\"hi\"", N + "42"});
+        // Batch has no string or number tokens.
+        row("MS-DOS Batch", "rem note\nset x=1\n:label\necho %x%\n",
+            {C + "rem note", K + "set", "variable:%x%", "other::label"});
+        row("KiXtart", "; note\n$x = 42\nIF $x = 1 ? \"hi\" ENDIF\n",
+            {C + "; note", K + "IF", S + "\"hi\"", N + "42", "variable:$x"});
+        row("Perl", "# note\nmy $x = 42;\nprint \"hi\";\n",
+            {C + "# note", K + "my", K + "print", S + "\"hi\"", N + "42", "variable:$x"});
+        row("Python", "# note\ndef f():\n    return 42, 'hi'\n",
+            {C + "# note", K + "def", K + "return", S + "'hi'", N + "42"});
+        row("Tcl/Tk", "# note\nset x 42\nputs \"hi\"\n",
+            {C + "# note", K + "set", S + "\"hi\"", N + "42"});
+        row("GW-TEL", "// note\nfunction main() { var x = 42; print(\"hi\"); }\n",
+            {C + "// note", K + "function", S + "\"hi\"", N + "42"});
+        row("Ruby", "# note\ndef f\n  return 42, 'hi'\nend\n",
+            {C + "# note", K + "def", S + "'hi'", N + "42"});
+        row("UNIX Shell Script", "# note\nif [ $x -eq 42 ]; then echo 'hi'; fi\n",
+            {C + "# note", K + "if", S + "'hi'", N + "42"});
+        row("CA-Clipper", "// note\nFUNCTION Main()\n   LOCAL x := 42\n   ? \"hi\"\nRETURN NIL\n",
+            {C + "// note", K + "LOCAL", S + "\"hi\"", N + "42"});
+        row("Cache Object Script", "// note\n set x = 42\n write \"hi\",!\n",
+            {C + "// note", K + "set", S + "\"hi\"", N + "42"});
+        row("Foxpro", "* note\nLOCAL x\nx = 42\n? \"hi\" && trailing\n",
+            {C + "* note", C + "&& trailing", K + "LOCAL", S + "\"hi\"", N + "42"});
+        row("SQL", "-- note\nSELECT 42, 'hi' FROM t;\n",
+            {C + "-- note", K + "SELECT", S + "'hi'", N + "42"});
+        row("Semanta Data Dictionary", "{ note }\ndatabase Shop\ntable Items\n  key 42 'hi'\nend\n",
+            {C + "{ note }", K + "database", S + "'hi'", N + "42"});
+        row("ADSP21xx", "{ note }\nax0 = 42;\njump start; ! trailing\ndm(x) = 'hi';\n",
+            {C + "{ note }", C + "! trailing", K + "jump", S + "'hi'", N + "42"});
+        row("x86 Assembly", "; note\nmov eax, 42\ndb \"hi\"\n",
+            {C + "; note", K + "mov", S + "\"hi\"", N + "42"});
+        row("68HC11 Assembler", "* note\n  ldaa #$42 ; load\n  fcc \"hi\"\n",
+            {C + "* note", C + "; load", K + "ldaa", S + "\"hi\"", N + "$42"});
+        row("HP48", "@ note\n\xC2\xAB 42 \"hi\" IF THEN END \xC2\xBB\n",
+            {C + "@ note", K + "IF", K + "\xC2\xAB", S + "\"hi\"", N + "42"});
+        row("Structured Text", "(* note *)\nPROGRAM Main\nVAR x : INT := 42; END_VAR\ns := 'hi';\nEND_PROGRAM\n",
+            {C + "(* note *)", K + "PROGRAM", S + "'hi'", N + "42"});
+        row("Gembase", "! note\nPROCEDURE_FORM MAIN\n  x = 42\n  \"hi\"\nEND_BLOCK\n",
+            {C + "! note", K + "PROCEDURE_FORM", S + "\"hi\"", N + "42"});
+        row("Modelica", "// note\nmodel M\n  parameter Real x = 42;\n  String s = \"hi\";\nend M;\n",
+            {C + "// note", K + "model", S + "\"hi\"", N + "42"});
+        row("Standard ML", "(* note *)\nval x = 42\nval s = \"hi\"\n",
+            {C + "(* note *)", K + "val", S + "\"hi\"", N + "42"});
+        row("Borland Forms", "object Form1: TForm1\n  Left = 42\n  Caption = 'hi' { note }\nend\n",
+            {C + "{ note }", K + "object", S + "'hi'", N + "42"});
+        // An INI file has sections, keys and values, but no keywords, strings or numbers.
+        row("INI", "; note\n[Section]\nkey=value\n",
+            {C + "; note", K + "[Section]", "identifier:key", "symbol:="});
+        // Inno's lexer gives numbers no style of their own.
+        row("Inno Setup Script", "; note\n[Setup]\nAppName=My\n[Files]\nSource: \"a.exe\"\n",
+            {C + "; note", K + "[Setup]", K + "AppName", S + "\"a.exe\""});
+        row("Baan 4GL", "|note\nfunction main()\n{\n  long x\n  x = 42\n  s = \"hi\"\n}\n",
+            {C + "|note", K + "function", S + "\"hi\"", N + "42"});
+        row("Galaxy", "; note\nfleet Alpha 42 \"hi\"\n",
+            {C + "; note", K + "fleet", S + "\"hi\"", N + "42"});
+        row("Progress", "/* note */\nDEFINE VARIABLE x AS INTEGER INITIAL 42.\nDISPLAY \"hi\".\n",
+            {C + "/* note */", K + "DEFINE", S + "\"hi\"", N + "42"});
+        row("SynGen Msg", "{ note }\nTSynSampleSyn\nTk\nKEYS\n'hi' 42\nENDKEYS\n",
+            {C + "{ note }", K + "KEYS", S + "'hi'", N + "42"});
+        row("CORBA IDL", "// note\ninterface A { const long n = 42; const string s = \"hi\"; };\n",
+            {C + "// note", K + "interface", S + "\"hi\"", N + "42"});
+        row("Unreal", "// note\nclass A extends Actor; var int x; defaultproperties { x=42 s=\"hi\" }\n",
+            {C + "// note", K + "extends", S + "\"hi\"", N + "42"});
+        row("COAS Product Manager Report", "; note\nbegin_report\n  print \"hi\", 42\nend_report\n",
+            {C + "; note", K + "begin_report", S + "\"hi\"", N + "42"});
+        // TeX has no strings or numbers; math is its own kind.
+        row("TeX", "% note\n\\section{Intro} $x$\n",
+            {C + "% note", K + "\\section", "other:$x$"});
+        row("Haskell", "-- note\nmain = do\n  let x = 42\n  putStrLn \"hi\"\n",
+            {C + "-- note", K + "do", K + "let", S + "\"hi\"", N + "42"});
+        // LDraw has no strings.
+        row("LEGO LDraw", "0 // note\n0 BFC CERTIFY CCW\n1 16 0 0 0 1 0 0 0 1 0 0 0 1 3001.dat\n",
+            {C + "// note", K + "BFC", N + "16"});
+        // Plain text knows only links.
+        row("Plain Text", "See http://example.com/a or mail me@example.org today.\n",
+            {"link:http://example.com/a", "link:me@example.org", "space:today", "space:See"});
+        row("DOT Graph Drawing Description language",
+            "// note\ndigraph G { a -> b [weight=42, label=\"hi\"]; }\n",
+            {C + "// note", K + "digraph", K + "weight", S + "\"hi\"", N + "42"});
+        row("Resource", "// note\nIDD_ABOUT DIALOG 0, 0, 42, 42\nCAPTION \"About\"\n",
+            {C + "// note", K + "DIALOG", S + "\"About\"", N + "42"});
+        row("HTML", "<!-- note -->\n<p class=\"hi\" width=42>text</p>\n<script>var x = 7; // c\n</script>\n",
+            {C + "<!-- note -->", K + "<p", S + "\"hi\"", N + "42", K + "var", N + "7", C + "// c"});
+        row("XML", "<?xml version=\"1.0\"?>\n<!-- note -->\n<a n=42 s=\"hi\">text</a>\n",
+            {C + "<!-- note -->", K + "<a", S + "\"hi\"", N + "42", "preprocessor:<?"});
+        row("JavaScript", "// note\nfunction f() { return 42 + 'hi'; }\n",
+            {C + "// note", K + "function", S + "'hi'", N + "42"});
+        row("WML", "<!-- note -->\n<wml><card id=\"c1\"><timer value=42/></card></wml>\n",
+            {C + "<!-- note -->", K + "<card", S + "\"c1\"", N + "42"});
+        // The CSS lexer paints a number inside a value like the rest of the value.
+        row("Cascading Style Sheet", "/* note */\nbody { color: red; width: 42px; content: \"hi\"; }\n",
+            {C + "/* note */", K + "color", S + "\"hi\"", "other:42px"});
+        row("Smarty templates", "<!-- note -->\n<p class=\"hi\" width=42>{$x}</p>\n",
+            {C + "<!-- note -->", K + "<p", S + "\"hi\"", N + "42"});
+        row("PHP", "<?php\n// note\n$x = 42;\necho \"hi\";\n?>\n",
+            {C + "// note", K + "echo", S + "\"hi\"", N + "42", "variable:$x"});
+    }
+
+    void languageSample()
+    {
+        QFETCH(QString, sample);
+        QFETCH(QStringList, checks);
+        const QString language = QString::fromUtf8(QTest::currentDataTag());
+        THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFriendlyName(*FModule, language);
+        QVERIFY2(highlighter, qPrintable(language));
+        FCovered.insert(language);
+
+        QsciScintilla editor;
+        editor.setText(sample);
+        highlighter->Attach(&editor);
+        if (!highlighter->LexerName().isEmpty()) {
+            QByteArray name(64, '\0');
+            editor.SendScintilla(QsciScintillaBase::SCI_GETLEXERLANGUAGE, 0UL, static_cast<void*>(name.data()));
+            QCOMPARE(QString::fromLatin1(name.constData()), highlighter->LexerName());
+        }
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+
+        const QByteArray text = sample.toUtf8();
+        QMap<QString, QSet<int>> stylesOfClass;
+        for (const QString& check : checks) {
+            const int colon = int(check.indexOf(':'));
+            const QString expected = check.left(colon);
+            const QByteArray snippet = check.mid(colon + 1).toUtf8();
+            const int at = int(text.indexOf(snippet));
+            QVERIFY2(at >= 0, qPrintable(check));
+            for (int i = at; i < at + snippet.size(); ++i) {
+                const int style = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+                const TSyntaxAttribute* attribute = highlighter->AttributeOfStyle(style);
+                const QString actual = attribute ? ClassOf(attribute->Kind) : QString("unknown style %1").arg(style);
+                QVERIFY2(actual == expected,
+                         qPrintable(QString("%1: byte %2 of \"%3\" is %4").arg(expected).arg(i - at)
+                                        .arg(QString::fromUtf8(snippet), actual)));
+                stylesOfClass[expected].insert(style);
+            }
+        }
+        // Different classes never share a style.
+        const QStringList classes = stylesOfClass.keys();
+        for (int a = 0; a < classes.size(); ++a)
+            for (int b = a + 1; b < classes.size(); ++b)
+                QVERIFY2(!stylesOfClass[classes[a]].intersects(stylesOfClass[classes[b]]),
+                         qPrintable(classes[a] + " and " + classes[b] + " share a style"));
+    }
+
+    void everyLanguageHasASample()
+    {
+        QStringList names;
+        TSyntaxUtils::GetAvailableHighlightersFriendlyNames(*FModule, names);
+        QCOMPARE(names.size(), 56);
+        for (const QString& name : names)
+            QVERIFY2(FCovered.contains(name), qPrintable(name));
+    }
+};
+
+TOVEL_TEST(THighlightingTest)
+#include "HighlightingTest.moc"
