@@ -26,6 +26,9 @@ public:
     QAction* Add(const QString& name, const QString& category, const QString& caption,
                  const QKeySequence& shortcut, THandler execute, THandler update = {});
 
+    // An update handler that is not tied to one action.
+    void AddUpdateHandler(THandler update) { FUpdateHandlers.append(std::move(update)); }
+
     QAction* Find(const QString& name) const;
     const QList<QAction*>& Actions() const { return FActions; }
 

@@ -12,8 +12,23 @@ class TDialogsModule : public QObject
 public:
     using QObject::QObject;
 
+    // The open dialog: one or more files, or empty when cancelled.
+    // `highlighterFilters` is the languages' filter list ("desc|*.a;*.b|...").
+    QStringList ExecuteOpenDialog(const QString& initialDirectory, const QString& highlighterFilters);
+    // The save dialog, which keeps its directory and file name between uses.
+    // Empty when cancelled.
+    QString ExecuteSaveDialog(const QString& highlighterFilters);
+    QString SaveDialogInitialDir;
+    QString SaveDialogFileName;
+
+    static QString OpenDialogTitle();
+    static QString SaveDialogTitle();
+
     // Empty when the user cancels.
     QStringList ChooseFilesToOpen(const QString& title, const QString& directory, const QString& filter);
     QString ChooseFileToSave(const QString& title, const QString& directory, const QString& filter);
     QString ChooseDirectory(const QString& title, const QString& directory);
+
+    // "Text files|*.txt;*.text|" becomes "Text files (*.txt *.text)".
+    static QString ToDialogFilter(const QString& pipeSeparatedFilter);
 };

@@ -1,5 +1,8 @@
 #include "app/EditorModule.h"
 
+#include "app/Encodings.h"
+#include "config/EditorConfig.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
@@ -74,6 +77,7 @@ TEditorModule::TEditorModule(QTabWidget* tabs, QObject* parent)
     , FTabs(tabs)
     , FTab(new QWidget)
     , FEditor(new QsciScintilla(FTab))
+    , FEncoding(TEncodings::UTF8NoBOM())
 {
     auto* layout = new QVBoxLayout(FTab);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -108,6 +112,29 @@ bool TEditorModule::IsBlank() const
 {
     const QString text = FEditor->text();
     return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= u' '; });
+}
+
+bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* forced, QString* error)
+{
+    const std::optional<TLoadedFile> loaded = TDocumentFile::Load(FEditor, path, forced, error);
+    if (!loaded)
+        return false;
+    FEncoding = loaded->Encoding;
+    FLineBreak = loaded->LineBreak;
+    FLastFileSize = loaded->Size;
+    return true;
+}
+
+void TEditorModule::SetText(const QString& text)
+{
+    FEditor->setText(text);
+    FLineBreak = TLineBreaks::Detect(text);
+}
+
+TSaveResult TEditorModule::SaveToFile(const QString& path) const
+{
+    return TDocumentFile::Write(path, TDocumentFile::Bytes(FEditor, FEncoding, FLineBreak,
+                                                           TEditorConfig::Values.TrimSpaces));
 }
 
 void TEditorModule::SetUpEditor()

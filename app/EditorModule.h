@@ -1,11 +1,15 @@
 #pragma once
 
+#include "app/DocumentFile.h"
+#include "app/LineBreaks.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QTabWidget;
 class QsciScintilla;
+class TTextEncoding;
 
 // One open document: its page in the document tabs, its editor control and
 // where its text came from. The document manager owns every document.
@@ -32,6 +36,19 @@ public:
     void SetRemoteHostId(const QString& id) { FRemoteHostId = id; }
     bool IsRemoteFile() const { return FIsRemoteFile; }
     void SetIsRemoteFile(bool remote) { FIsRemoteFile = remote; }
+    // The encoding the next save writes; one of TEncodings' shared instances.
+    const TTextEncoding* Encoding() const { return FEncoding; }
+    void SetEncoding(const TTextEncoding* encoding) { FEncoding = encoding; }
+    TLineBreak LineBreak() const { return FLineBreak; }
+
+    // Replaces the whole text, taking its line-break style for saving.
+    void SetText(const QString& text);
+    // Replaces the text with the file's and takes its encoding, line breaks
+    // and size; the path stays as it was. False with `error` set when the
+    // file cannot be read.
+    bool LoadFromFile(const QString& path, const TTextEncoding* forced, QString* error);
+    // Writes the text to `path` in the document's encoding and line breaks.
+    TSaveResult SaveToFile(const QString& path) const;
 
     // Empty after trimming blanks and line breaks.
     bool IsBlank() const;
@@ -47,4 +64,6 @@ private:
     qint64 FLastFileSize = -1;
     QString FRemoteHostId;
     bool FIsRemoteFile = false;
+    const TTextEncoding* FEncoding;
+    TLineBreak FLineBreak = TLineBreak::CRLF;
 };

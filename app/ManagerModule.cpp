@@ -3,9 +3,17 @@
 #include "app/ActionList.h"
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
+#include "app/EncodingMenu.h"
+#include "app/Encodings.h"
 #include "app/MainForm.h"
+#include "app/OpenFilesProgressForm.h"
+#include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
+#include "config/EditorConfig.h"
 #include "config/InterfaceConfig.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SyntaxModule.h"
+#include "syntax/SyntaxUtils.h"
 #include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
@@ -14,26 +22,29 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStringDecoder>
+#include <QProgressBar>
+#include <QSplitter>
+
+#include <cmath>
 
 namespace {
 TManagerModule* Singleton = nullptr;
+
+const QString DefaultExcludedExtensions = QStringLiteral(
+    "exe jar dll msi chm res dcu mo mp4 avi mkv mov flv 3gp mpg wav wma divx ogm flac mp3 3ga cda jpg jpeg png "
+    "bmp gif psd tif ico ani pptx xlsx docx rtf ttf pdf apk rar zip cab 7z pak");
 
 QString DocsDirectory()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Docs");
 }
 
-// Text of a file whose byte-order mark, if any, names its encoding.
-QString DecodeText(const QByteArray& bytes)
+QString FileName(const QString& path)
 {
-    const auto encoding = QStringConverter::encodingForData(bytes);
-    QStringDecoder decoder(encoding.value_or(QStringConverter::System));
-    return decoder(bytes);
+    return QFileInfo(path).fileName();
 }
 } // namespace
 
@@ -42,6 +53,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     , FMainForm(mainForm)
     , FMainActions(new TActionList(this))
     , FManagerForm(new TManagerForm)
+    , FSyntaxModule(new TSyntaxModule(this))
     , FDialogsModule(new TDialogsModule(this))
 {
     Singleton = this;
@@ -75,6 +87,7 @@ TManagerModule::~TManagerModule()
     delete FDialogsModule;
     FCurrentModule = nullptr;
     qDeleteAll(std::exchange(FEditorModules, {}));
+    delete FSyntaxModule;
     for (QAction* action : FMainActions->Actions())
         FMainForm->removeAction(action);
     if (Singleton == this)
@@ -88,39 +101,118 @@ TManagerModule* TManagerModule::Instance()
 
 void TManagerModule::CreateActions()
 {
-    NewAction = FMainActions->Add(QStringLiteral("NewAction"), QStringLiteral("File"), tr("New"),
-                                  QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewActionExecute(); });
+    const auto add = [this](const char* name, const char* category, const QString& caption,
+                            const QKeySequence& shortcut, TActionList::THandler execute) {
+        return FMainActions->Add(QString::fromLatin1(name), QString::fromLatin1(category), caption, shortcut,
+                                 std::move(execute));
+    };
+    NewAction = add("NewAction", "File", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewActionExecute(); });
+    OpenFileAction = add("OpenFileAction", "File", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O),
+                         [this] { OpenFileActionExecute(); });
+    OpenDirectoryAction = add("OpenDirectoryAction", "File", tr("Open directory"), QKeySequence(Qt::ALT | Qt::Key_D),
+                              [this] { OpenDirectoryActionExecute(); });
+    SaveAction = add("SaveAction", "File", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+                     [this] { SaveActionExecute(); });
+    SaveAsAction = add("SaveAsAction", "File", tr("Save as..."), QKeySequence(Qt::ALT | Qt::Key_S),
+                       [this] { SaveAsActionExecute(); });
+    SaveAllAction = add("SaveAllAction", "File", tr("Save all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+                        [this] { SaveAllActionExecute(); });
+    CloseAction = add("CloseAction", "File", tr("Close"), QKeySequence(Qt::ALT | Qt::Key_C),
+                      [this] { CloseActionExecute(); });
+    CloseAllAction = add("CloseAllAction", "File", tr("Close all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
+                         [this] { CloseAllActionExecute(); });
+    // Ctrl+O is "Open file"'s; a second owner would leave the key to neither.
+    CloseOthersAction = add("CloseOthersAction", "File", tr("Close others"), QKeySequence(),
+                            [this] { CloseOthersActionExecute(); });
+    CloseCurrentTabAction = add("CloseCurrentTabAction", "File", tr("Close"), QKeySequence(),
+                                [this] { CloseCurrentTabActionExecute(); });
+    CloseAllTabsAction = add("CloseAllTabsAction", "File", tr("Close all"), QKeySequence(),
+                             [this] { CloseAllTabsActionExecute(); });
     // Enabled once there is an options dialog to show.
-    OptionsAction = FMainActions->Add(QStringLiteral("OptionsAction"), QStringLiteral("Edit"), tr("Options"),
-                                      QKeySequence(Qt::Key_F12), {});
+    OptionsAction = add("OptionsAction", "Edit", tr("Options"), QKeySequence(Qt::Key_F12), {});
     OptionsAction->setEnabled(false);
-    ExitAction = FMainActions->Add(QStringLiteral("ExitAction"), QStringLiteral("File"), tr("Exit"),
-                                   QKeySequence(Qt::ALT | Qt::Key_4), [this] { ExitActionExecute(); });
+    ExitAction = add("ExitAction", "File", tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_4),
+                     [this] { ExitActionExecute(); });
 
+    FMainActions->AddUpdateHandler([this] { ActionsUpdate(); });
     // The window holds the actions so their shortcuts work with the menu hidden.
     FMainForm->addActions(FMainActions->Actions());
+}
+
+void TManagerModule::ActionsUpdate()
+{
+    const bool hasCurrent = FCurrentModule != nullptr;
+    const bool several = FEditorModules.size() > 1;
+    const bool hasBottomTab = FManagerForm->UserTabs->count() > 0;
+    for (QAction* action : {SaveAction, SaveAsAction, SaveAllAction, CloseAction})
+        action->setEnabled(hasCurrent);
+    CloseAllAction->setEnabled(several);
+    CloseOthersAction->setEnabled(several);
+    CloseCurrentTabAction->setEnabled(hasBottomTab);
+    CloseAllTabsAction->setEnabled(hasBottomTab);
 }
 
 void TManagerModule::CreateMenus()
 {
     FMainMenu = new QMenuBar;
     FMainMenu->setObjectName(QStringLiteral("MainMenu"));
+
+    const auto menu = [](QMenu* parent, const QString& title, const char* name) {
+        QMenu* child = parent->addMenu(title);
+        child->setObjectName(QString::fromLatin1(name));
+        return child;
+    };
+    const auto openFileAsMenu = [&](QMenu* parent, const char* name) {
+        auto* encodings = new TEncodingMenu(menu(parent, tr("Open file as..."), name), false);
+        connect(encodings, &TEncodingMenu::Chosen, this, &TManagerModule::OpenFileAsExecute);
+    };
+    const auto encodingMenu = [&](QMenu* target) {
+        auto* encodings = new TEncodingMenu(target, true);
+        connect(encodings, &TEncodingMenu::Chosen, this, &TManagerModule::SetEncodingFromMenu);
+        EncodingMenus.append(encodings);
+    };
+
     FileMenu = FMainMenu->addMenu(tr("&File"));
     FileMenu->setObjectName(QStringLiteral("FileMenu"));
     FileMenu->addAction(NewAction);
+    FileMenu->addAction(OpenFileAction);
+    openFileAsMenu(FileMenu, "MenuOpenFileAsMenu");
+    FileMenu->addAction(OpenDirectoryAction);
+    FileMenu->addSeparator();
+    FileMenu->addActions({SaveAction, SaveAsAction, SaveAllAction});
+    FileMenu->addSeparator();
+    FileMenu->addActions({CloseAction, CloseAllAction, CloseOthersAction});
     FileMenu->addSeparator();
     FileMenu->addAction(ExitAction);
+
     EditMenu = FMainMenu->addMenu(tr("&Edit"));
     EditMenu->setObjectName(QStringLiteral("EditMenu"));
     EditMenu->addAction(OptionsAction);
 
+    FormatMenu = FMainMenu->addMenu(tr("F&ormat"));
+    FormatMenu->setObjectName(QStringLiteral("FormatMenu"));
+    encodingMenu(menu(FormatMenu, tr("Encoding"), "MenuEncodingMenu"));
+
     TabsPopup = new QMenu(FMainForm);
     TabsPopup->setObjectName(QStringLiteral("TabsPopup"));
+    TabsPopup->addActions({CloseAction, CloseAllAction, CloseOthersAction});
+    TabsPopup->addSeparator();
+    openFileAsMenu(TabsPopup, "OpenFileAsMenu");
+
+    EditorPopup = new QMenu(FMainForm);
+    EditorPopup->setObjectName(QStringLiteral("EditorPopup"));
+    encodingMenu(menu(EditorPopup, tr("Encoding"), "EncodingMenu"));
+
+    EncodingPopup = new QMenu(FMainForm);
+    EncodingPopup->setObjectName(QStringLiteral("EncodingPopup"));
+    encodingMenu(EncodingPopup);
+
     UserTabsPopup = new QMenu(FMainForm);
     UserTabsPopup->setObjectName(QStringLiteral("UserTabsPopup"));
+    UserTabsPopup->addActions({CloseCurrentTabAction, CloseAllTabsAction});
 
-    for (QMenu* menu : {FileMenu, EditMenu, TabsPopup, UserTabsPopup})
-        FMainActions->WatchMenu(menu);
+    for (QMenu* watched : {FileMenu, EditMenu, FormatMenu, TabsPopup, UserTabsPopup, EditorPopup, EncodingPopup})
+        FMainActions->WatchMenu(watched);
 }
 
 void TManagerModule::WireTabs()
@@ -129,11 +221,15 @@ void TManagerModule::WireTabs()
     connect(editorTabs, &QTabWidget::currentChanged, this, &TManagerModule::SetCurrentEditorFromActiveTab);
     connect(editorTabs->TabBar(), &QTabBar::tabMoved, this, &TManagerModule::SetCurrentEditorFromActiveTab);
     connect(editorTabs->TabBar(), &TTabBar::TabPressed, this, &TManagerModule::EditorTabsPressed);
-    connect(editorTabs->TabBar(), &TTabBar::TabMiddleReleased, this, &TManagerModule::EditorTabsMiddleReleased);
+    // The press already made the clicked tab's document current.
+    connect(editorTabs->TabBar(), &TTabBar::TabMiddleReleased, this, [this] {
+        if (CloseAction->isEnabled())
+            CloseAction->trigger();
+    });
 
     TPageControl* userTabs = FManagerForm->UserTabs;
     connect(userTabs->TabBar(), &TTabBar::TabPressed, this, &TManagerModule::UserTabsPressed);
-    connect(userTabs->TabBar(), &TTabBar::TabMiddleReleased, this, &TManagerModule::UserTabsMiddleReleased);
+    connect(userTabs->TabBar(), &TTabBar::TabMiddleReleased, this, [this] { CloseCurrentTabActionExecute(); });
 }
 
 void TManagerModule::ShowPopup(QMenu* menu, const QPoint& globalPos)
@@ -150,25 +246,13 @@ void TManagerModule::EditorTabsPressed(int index, Qt::MouseButton button, const 
         ShowPopup(TabsPopup, globalPos);
 }
 
-void TManagerModule::EditorTabsMiddleReleased(int)
-{
-    // The press already made the clicked tab's document current.
-    if (FCurrentModule)
-        CloseEditor(FCurrentModule);
-}
-
 void TManagerModule::UserTabsPressed(int index, Qt::MouseButton button, const QPoint& globalPos)
 {
     if (index >= 0 && button == Qt::RightButton)
         ShowPopup(UserTabsPopup, globalPos);
 }
 
-void TManagerModule::UserTabsMiddleReleased(int)
-{
-    TPageControl* userTabs = FManagerForm->UserTabs;
-    delete userTabs->currentWidget();
-    userTabs->setVisible(userTabs->count() > 0);
-}
+// Documents -------------------------------------------------------------------
 
 TEditorModule* TManagerModule::CreateNewEditor()
 {
@@ -181,12 +265,27 @@ TEditorModule* TManagerModule::CreateNewEditor()
 TEditorModule* TManagerModule::CreateEditor()
 {
     auto* module = new TEditorModule(FManagerForm->EditorTabs, this);
+    QsciScintilla* editor = module->Editor();
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
+    AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FCurrentModule = module;
-    if (module->Editor()->isVisible())
-        module->Editor()->setFocus();
+    if (editor->isVisible())
+        editor->setFocus();
+    UpdateEncodingDisplay();
     FMainActions->UpdateActions();
     return module;
+}
+
+void TManagerModule::AttachDefaultHighlighter(TEditorModule* module)
+{
+    THighlighter* highlighter =
+        TSyntaxUtils::GetHighlighterByFriendlyName(*FSyntaxModule, TBehaviourConfig::Values.DefaultSyntax);
+    if (!highlighter)
+        highlighter = FSyntaxModule->Highlighter(QStringLiteral("PlainText"));
+    TSyntaxModule::Attach(module->Editor(), highlighter);
 }
 
 void TManagerModule::SetCurrentEditorFromActiveTab()
@@ -199,8 +298,15 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
             break;
         }
     }
-    if (FCurrentModule && FCurrentModule->Editor()->isVisible())
-        FCurrentModule->Editor()->setFocus();
+    if (FCurrentModule) {
+        // A batch of files keeps its highlighters off until each is shown.
+        if (THighlighter* highlighter = TSyntaxModule::HighlighterOf(FCurrentModule->Editor());
+            highlighter && !highlighter->Enabled())
+            highlighter->SetEnabled(true);
+        if (FCurrentModule->Editor()->isVisible())
+            FCurrentModule->Editor()->setFocus();
+    }
+    UpdateEncodingDisplay();
     FMainActions->UpdateActions();
 }
 
@@ -214,108 +320,10 @@ TEditorModule* TManagerModule::FindEditor(const QString& filePath) const
     return nullptr;
 }
 
-void TManagerModule::CreateFromFirstRun()
+void TManagerModule::ActivateEditor(TEditorModule* module)
 {
-    if (!TBehaviourConfig::Values.FirstRun)
-        return;
-    const QString historyPath = DocsDirectory() + QStringLiteral("/History.txt");
-    if (!QFileInfo(historyPath).isFile())
-        return;
-    TEditorModule* module = CreateEditor();
-    module->SetCaption(tr("Tovel Editor history"));
-    // The history keeps no path, so saving it asks for a name.
-    if (LoadFile(module, historyPath))
-        module->SetLastFileSize(-1);
-}
-
-void TManagerModule::CreateFromClipboard()
-{
-    if (!TBehaviourConfig::Values.NewEditorFromClipboard)
-        return;
-    const QString text = QApplication::clipboard()->text();
-    if (text.trimmed().isEmpty())
-        return;
-    DropLoneBlankDocument();
-    TEditorModule* module = CreateEditor();
-    module->SetCaption(tr("Clipboard"));
-    module->Editor()->setText(text);
-}
-
-void TManagerModule::CreateFromCommandLine(const QStringList& commandLine)
-{
-    if (commandLine.size() > 1)
-        OpenFiles(commandLine.mid(1));
-}
-
-void TManagerModule::CreateFromNewInstance(const QStringList& parameters)
-{
-    if (parameters.size() > 1)
-        OpenFiles(parameters.mid(1));
-}
-
-void TManagerModule::OpenFile(const QString& filePath)
-{
-    if (QFileInfo(filePath).isFile())
-        OpenFiles({filePath});
-}
-
-void TManagerModule::OpenFiles(const QStringList& files)
-{
-    FOpeningFiles = true;
-    DropLoneBlankDocument();
-    // From last to first, so the first path ends up current.
-    for (auto it = files.crbegin(); it != files.crend(); ++it) {
-        const QFileInfo info(*it);
-        const QString path = info.absoluteFilePath();
-        if (TEditorModule* open = FindEditor(path)) {
-            FManagerForm->EditorTabs->setCurrentWidget(open->Tab());
-            continue;
-        }
-        if (!info.isFile())
-            continue;
-        TEditorModule* module = CreateEditor();
-        module->SetCaption(info.fileName());
-        if (!LoadFile(module, path))
-            break;
-        module->SetFilePath(path);
-    }
-    FOpeningFiles = false;
-    EnsureDocument();
+    FManagerForm->EditorTabs->setCurrentWidget(module->Tab());
     SetCurrentEditorFromActiveTab();
-}
-
-bool TManagerModule::LoadFile(TEditorModule* module, const QString& filePath)
-{
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        TI18nModule::Instance()->ShowError(
-            tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(filePath, file.errorString())));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    module->Editor()->setText(DecodeText(bytes));
-    module->Editor()->setModified(false);
-    module->SetLastFileSize(bytes.size());
-    return true;
-}
-
-bool TManagerModule::CloseEditor(TEditorModule* module)
-{
-    // Without a way to save here, a modified document is never thrown away.
-    if (module->Editor()->isModified())
-        return false;
-    RemoveEditor(module);
-    EnsureDocument();
-    return true;
-}
-
-bool TManagerModule::CloseAll()
-{
-    const QList<TEditorModule*> modules = FEditorModules;
-    for (TEditorModule* module : modules)
-        RemoveEditor(module);
-    EnsureDocument();
-    return true;
 }
 
 void TManagerModule::RemoveEditor(TEditorModule* module)
@@ -342,6 +350,515 @@ void TManagerModule::EnsureDocument()
     FCreationCount = 0;
     if (!FClosingProgram)
         CreateNewEditor();
+}
+
+// Start-up sources ------------------------------------------------------------
+
+void TManagerModule::CreateFromFirstRun()
+{
+    if (!TBehaviourConfig::Values.FirstRun)
+        return;
+    const QString historyPath = DocsDirectory() + QStringLiteral("/History.txt");
+    if (!QFileInfo(historyPath).isFile())
+        return;
+    TEditorModule* module = CreateEditor();
+    module->SetCaption(tr("Tovel Editor history"));
+    QString error;
+    // The history keeps no path, so saving it asks for a name.
+    if (module->LoadFromFile(historyPath, nullptr, &error))
+        module->SetLastFileSize(-1);
+    else
+        RemoveEditor(module);
+}
+
+void TManagerModule::CreateFromClipboard()
+{
+    if (!TBehaviourConfig::Values.NewEditorFromClipboard)
+        return;
+    const QString text = QApplication::clipboard()->text();
+    if (text.trimmed().isEmpty())
+        return;
+    DropLoneBlankDocument();
+    TEditorModule* module = CreateEditor();
+    module->SetCaption(tr("Clipboard"));
+    module->SetText(text);
+}
+
+void TManagerModule::CreateFromCommandLine(const QStringList& commandLine)
+{
+    if (commandLine.size() > 1)
+        OpenFiles(commandLine.mid(1));
+}
+
+void TManagerModule::CreateFromNewInstance(const QStringList& parameters)
+{
+    if (parameters.size() > 1)
+        OpenFiles(parameters.mid(1));
+}
+
+// Opening ---------------------------------------------------------------------
+
+void TManagerModule::OpenFile(const QString& filePath)
+{
+    if (QFileInfo(filePath).isFile())
+        OpenFiles({filePath});
+}
+
+void TManagerModule::OpenDirectory(const QString& directory)
+{
+    if (!QFileInfo(directory).isDir())
+        return;
+    const QStringList files = TSysUtils::GetDirectoryFiles(directory, false);
+    if (!files.isEmpty())
+        OpenFiles(files);
+}
+
+QStringList TManagerModule::ExpandAndFilter(const QStringList& files) const
+{
+    QStringList expanded;
+    for (const QString& entry : files) {
+        if (QFileInfo(entry).isDir())
+            expanded += TSysUtils::GetDirectoryFiles(entry, false);
+        else
+            expanded.append(entry.isEmpty() ? entry : QFileInfo(entry).absoluteFilePath());
+    }
+    const QString excluded = u' ' + DefaultExcludedExtensions.toLower() + u' ';
+    QStringList kept;
+    for (const QString& path : std::as_const(expanded)) {
+        const QString extension = QFileInfo(path).suffix().remove(u'.').toLower();
+        if (!excluded.contains(u' ' + extension + u' '))
+            kept.append(path);
+    }
+    return kept;
+}
+
+bool TManagerModule::ConfirmManyFiles(int count)
+{
+    if (count <= TBehaviourConfig::Values.LargerFilesConfirm)
+        return true;
+    SetOpeningLayoutHidden(true);
+    const bool confirmed = TI18nModule::Instance()->Confirm(tr("Do you want to open %1 files now?").arg(count));
+    SetOpeningLayoutHidden(false);
+    return confirmed;
+}
+
+void TManagerModule::SetOpeningLayoutHidden(bool hidden)
+{
+    if (!hidden && FClosingProgram)
+        return;
+    FManagerForm->setVisible(!hidden);
+    FMainMenu->setVisible(!hidden && TInterfaceConfig::Values.ShowMainMenu
+                          && !TInterfaceConfig::Values.AutohideMainMenu);
+}
+
+QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncoding* encoding)
+{
+    const QStringList entries = ExpandAndFilter(files);
+    const int total = int(entries.size());
+    if (!ConfirmManyFiles(total)) {
+        EnsureDocument();
+        SetCurrentEditorFromActiveTab();
+        return entries;
+    }
+
+    FOpeningFiles = true;
+    FCancelOpenFiles = false;
+    DropLoneBlankDocument();
+    TOpenFilesProgressForm progress(FMainForm);
+    connect(&progress, &TOpenFilesProgressForm::CancelClicked, this, [this, &progress] {
+        FCancelOpenFiles = true;
+        progress.close();
+    });
+    const bool showProgress = total > 4;
+    if (showProgress) {
+        SetOpeningLayoutHidden(true);
+        progress.ProgressBar->setMaximum(total);
+        progress.show();
+    }
+
+    bool endRun = false;
+    int count = 0;
+    // From the last to the first: the first path gets the last tab and ends current.
+    for (auto it = entries.crbegin(); it != entries.crend() && !endRun; ++it) {
+        ++count;
+        if (showProgress) {
+            progress.SetProgress(count, total);
+            QCoreApplication::processEvents();
+        }
+        if (!OpenEntry(*it, encoding, &endRun))
+            break;
+        if (FCancelOpenFiles)
+            break;
+    }
+    if (!endRun)
+        EnsureDocument();
+
+    FOpeningFiles = false;
+    SetOpeningLayoutHidden(false);
+    SetCurrentEditorFromActiveTab();
+    return entries;
+}
+
+bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool* endRun)
+{
+    if (QFileInfo(path).suffix().toLower() == QStringLiteral("lnk")) {
+        const QString target = TSysUtils::GetLnkFilePath(path);
+        if (!target.isEmpty() && QFileInfo(target).isDir()) {
+            OpenDirectory(target);
+            EnsureDocument();
+            *endRun = true;
+            return false;
+        }
+        if (!target.isEmpty() && QFileInfo(target).isFile())
+            path = target;
+    }
+
+    if (TEditorModule* open = FindEditor(path)) {
+        ActivateEditor(open);
+        return true;
+    }
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return true;
+
+    const qint64 bigFileBytes = qint64(TBehaviourConfig::Values.BigFilesConfirmation) * 1048576;
+    if (info.size() > bigFileBytes) {
+        const auto megabytes = qint64(std::nearbyint(double(info.size()) / 1024 / 1024));
+        if (!TI18nModule::Instance()->Confirm(
+                tr("Do you want to open this %1 MB \"%2\" file now?").arg(megabytes).arg(info.fileName())))
+            return true;
+    }
+
+    TEditorModule* module = CreateEditor();
+    module->SetCaption(info.fileName());
+    QsciScintilla* editor = module->Editor();
+    editor->setWrapMode(QsciScintilla::WrapNone);
+    editor->setUpdatesEnabled(false);
+    QString error;
+    const bool loaded = module->LoadFromFile(path, encoding, &error);
+    editor->setUpdatesEnabled(true);
+    if (!loaded) {
+        // An empty document under the file's name would overwrite it on the next save.
+        RemoveEditor(module);
+        TI18nModule::Instance()->ShowError(
+            tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(path, error)));
+        return false;
+    }
+    module->SetFilePath(path);
+    editor->setWrapMode(TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    module->SetLastFileSize(TBehaviourConfig::Values.MonitoringExternal ? TSysUtils::GetSizeOfFile(path) : -1);
+
+    if (THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFilePath(*FSyntaxModule, path)) {
+        highlighter->SetEnabled(false);
+        TSyntaxModule::Attach(editor, highlighter);
+    }
+    return true;
+}
+
+void TManagerModule::OpenFileActionExecute()
+{
+    const QString start = FLastOpenDlgInitialDir.isEmpty() ? TSysUtils::GetUserDesktopDirPath() : FLastOpenDlgInitialDir;
+    const QStringList files = FDialogsModule->ExecuteOpenDialog(start, HighlighterFilters());
+    if (files.isEmpty())
+        return;
+    FLastOpenDlgInitialDir = QFileInfo(files.first()).absolutePath();
+    OpenFiles(files);
+}
+
+void TManagerModule::OpenFileAsExecute(int tag)
+{
+    const QString start = FLastOpenDlgInitialDir.isEmpty() ? TSysUtils::GetUserDesktopDirPath() : FLastOpenDlgInitialDir;
+    const QStringList files = FDialogsModule->ExecuteOpenDialog(start, HighlighterFilters());
+    if (files.isEmpty())
+        return;
+    FLastOpenDlgInitialDir = QFileInfo(files.first()).absolutePath();
+    OpenFiles(files, TEncodings::FromTag(tag));
+}
+
+void TManagerModule::OpenDirectoryActionExecute()
+{
+    const QString directory = FDialogsModule->ChooseDirectory(tr("Choose the directory you want to open"),
+                                                              TSysUtils::GetUserDesktopDirPath());
+    if (!directory.isEmpty())
+        OpenDirectory(directory);
+}
+
+QString TManagerModule::HighlighterFilters() const
+{
+    return TSyntaxUtils::GetHighlighterFilters(*FSyntaxModule);
+}
+
+// Encodings -------------------------------------------------------------------
+
+void TManagerModule::SetEncodingFromMenu(int tag)
+{
+    if (!FCurrentModule)
+        return;
+    const TTextEncoding* encoding = TEncodings::FromTag(tag);
+    // Choosing the encoding it already has changes nothing.
+    if (TEncodings::Name(encoding) == TEncodings::Name(FCurrentModule->Encoding())) {
+        UpdateEncodingDisplay();
+        return;
+    }
+    FCurrentModule->SetEncoding(encoding);
+    FCurrentModule->Editor()->setModified(true);
+    UpdateEncodingDisplay();
+}
+
+void TManagerModule::UpdateEncodingDisplay()
+{
+    if (!FCurrentModule)
+        return;
+    const QString name = TEncodings::Name(FCurrentModule->Encoding());
+    FEncodingCaption = u' ' + name + u' ';
+    for (TEncodingMenu* menu : std::as_const(EncodingMenus))
+        menu->Check(name);
+}
+
+QString TManagerModule::CheckedEncodingName(int menu) const
+{
+    for (QAction* item : EncodingMenus.at(menu)->Menu()->actions())
+        if (item->isChecked())
+            return item->text();
+    return QString();
+}
+
+// Saving ----------------------------------------------------------------------
+
+bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path)
+{
+    const TSaveResult result = module->SaveToFile(path);
+    if (result) {
+        module->Editor()->setModified(false);
+        return true;
+    }
+    const QString reason = QStringLiteral("%1: %2").arg(path, result.ErrorText);
+    if (result.Kind == TSaveResult::CannotCreate)
+        TI18nModule::Instance()->ShowError(
+            tr("Sorry, cannot save the file, maybe you have no sufficient privileges? Error message: \"%1\"").arg(reason));
+    else
+        TI18nModule::Instance()->ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(reason));
+    // Unlike a successful save, a failed one leaves the document modified, so
+    // closing it later still asks.
+    return false;
+}
+
+bool TManagerModule::SaveDocument(TEditorModule* module)
+{
+    bool saved = true;
+    if (!module->FilePath().isEmpty()) {
+        if (module->Editor()->isModified())
+            saved = WriteDocument(module, module->FilePath());
+    } else {
+        if (FLastSaveDlgInitialDir.isEmpty())
+            FLastSaveDlgInitialDir = TSysUtils::GetUserDesktopDirPath();
+        FDialogsModule->SaveDialogInitialDir = FLastSaveDlgInitialDir;
+        const QString path = FDialogsModule->ExecuteSaveDialog(HighlighterFilters());
+        if (path.isEmpty())
+            return false;
+        FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
+        saved = WriteDocument(module, path);
+        if (saved) {
+            module->SetFilePath(path);
+            module->SetCaption(FileName(path));
+            if (THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFilePath(*FSyntaxModule, path))
+                TSyntaxModule::Attach(module->Editor(), highlighter);
+        }
+    }
+    AfterSave(module);
+    return saved;
+}
+
+bool TManagerModule::SaveDocumentAs(TEditorModule* module)
+{
+    if (FLastSaveDlgInitialDir.isEmpty())
+        FLastSaveDlgInitialDir = TSysUtils::GetUserDesktopDirPath();
+    const QFileInfo current(module->FilePath());
+    if (!module->FilePath().isEmpty() && current.isFile()) {
+        FDialogsModule->SaveDialogInitialDir = current.absolutePath();
+        FDialogsModule->SaveDialogFileName = current.fileName();
+    } else {
+        FDialogsModule->SaveDialogInitialDir = FLastSaveDlgInitialDir;
+    }
+    const QString path = FDialogsModule->ExecuteSaveDialog(HighlighterFilters());
+    bool saved = false;
+    if (!path.isEmpty()) {
+        FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
+        saved = WriteDocument(module, path);
+        if (saved) {
+            module->SetRemoteHostId(QString());
+            module->SetIsRemoteFile(false);
+            module->SetFilePath(path);
+            module->SetCaption(FileName(path));
+            if (THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFilePath(*FSyntaxModule, path))
+                TSyntaxModule::Attach(module->Editor(), highlighter);
+        }
+    }
+    AfterSave(module);
+    return saved;
+}
+
+void TManagerModule::AfterSave(TEditorModule* module)
+{
+    if (TBehaviourConfig::Values.MonitoringExternal && QFileInfo(module->FilePath()).isFile())
+        module->SetLastFileSize(TSysUtils::GetSizeOfFile(module->FilePath()));
+    module->Editor()->update();
+    FMainActions->UpdateActions();
+}
+
+void TManagerModule::SaveActionExecute()
+{
+    if (FCurrentModule)
+        SaveDocument(FCurrentModule);
+}
+
+void TManagerModule::SaveAsActionExecute()
+{
+    if (FCurrentModule)
+        SaveDocumentAs(FCurrentModule);
+}
+
+void TManagerModule::SaveAllActionExecute()
+{
+    const QList<TEditorModule*> modules = FEditorModules;
+    for (auto it = modules.crbegin(); it != modules.crend(); ++it) {
+        FCurrentModule = *it;
+        SaveDocument(*it);
+    }
+    SetCurrentEditorFromActiveTab();
+}
+
+// Closing ---------------------------------------------------------------------
+
+bool TManagerModule::NeedsQuestion(const TEditorModule* module) const
+{
+    return module->Editor()->isModified() && !(module->FilePath().isEmpty() && module->IsBlank());
+}
+
+TManagerModule::TCloseAnswer TManagerModule::CloseWithQuestion(TEditorModule* module, bool offerNoToAll,
+                                                               bool* noToAll)
+{
+    auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    if (offerNoToAll)
+        buttons |= QMessageBox::NoToAll;
+    const auto answer =
+        TI18nModule::Instance()->Question(tr("Save the \"%1\" changes?").arg(module->Caption()), buttons);
+    switch (answer) {
+    case QMessageBox::NoToAll:
+        *noToAll = true;
+        [[fallthrough]];
+    case QMessageBox::No:
+        RemoveEditor(module);
+        return TCloseAnswer::Closed;
+    case QMessageBox::Yes:
+        break;
+    default:
+        return TCloseAnswer::Cancelled;
+    }
+
+    QString path = module->FilePath();
+    if (path.isEmpty()) {
+        // The dialog as it was last left; the name chosen here is not remembered.
+        path = FDialogsModule->ExecuteSaveDialog(HighlighterFilters());
+        if (path.isEmpty())
+            return TCloseAnswer::Cancelled;
+    }
+    if (!WriteDocument(module, path))
+        return TCloseAnswer::Kept;
+    RemoveEditor(module);
+    return TCloseAnswer::Closed;
+}
+
+void TManagerModule::CloseActionExecute()
+{
+    TEditorModule* module = FCurrentModule;
+    if (!module)
+        return;
+    if (!NeedsQuestion(module)) {
+        RemoveEditor(module);
+    } else {
+        bool noToAll = false;
+        if (CloseWithQuestion(module, false, &noToAll) != TCloseAnswer::Closed)
+            return;
+    }
+    if (!FEditorModules.isEmpty()) {
+        SetCurrentEditorFromActiveTab();
+    } else if (TBehaviourConfig::Values.CloseOnLastDocument) {
+        FMainForm->close();
+    } else {
+        EnsureDocument();
+    }
+}
+
+bool TManagerModule::CloseAll()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool result = true;
+    bool noToAll = false;
+    const QList<TEditorModule*> modules = FEditorModules;
+    for (auto it = modules.crbegin(); it != modules.crend(); ++it) {
+        TEditorModule* module = *it;
+        if (noToAll || !NeedsQuestion(module)) {
+            RemoveEditor(module);
+            continue;
+        }
+        ActivateEditor(module);
+        const TCloseAnswer answer = CloseWithQuestion(module, true, &noToAll);
+        if (answer == TCloseAnswer::Cancelled || answer == TCloseAnswer::Kept) {
+            result = false;
+            break;
+        }
+    }
+    if (FEditorModules.isEmpty() && !FClosingProgram) {
+        FCreationCount = 0;
+        CreateNewEditor();
+    }
+    FClosingProgram = false;
+    QApplication::restoreOverrideCursor();
+    SetCurrentEditorFromActiveTab();
+    return result;
+}
+
+void TManagerModule::CloseAllActionExecute()
+{
+    CloseAll();
+}
+
+void TManagerModule::CloseOthersActionExecute()
+{
+    TEditorModule* kept = FCurrentModule;
+    if (!kept)
+        return;
+    bool noToAll = false;
+    const QList<TEditorModule*> modules = FEditorModules;
+    for (auto it = modules.crbegin(); it != modules.crend(); ++it) {
+        TEditorModule* module = *it;
+        if (module == kept)
+            continue;
+        if (noToAll || !module->Editor()->isModified()) {
+            RemoveEditor(module);
+        } else {
+            ActivateEditor(module);
+            if (CloseWithQuestion(module, true, &noToAll) != TCloseAnswer::Closed)
+                break;
+        }
+        SetCurrentEditorFromActiveTab();
+    }
+}
+
+void TManagerModule::CloseCurrentTabActionExecute()
+{
+    TPageControl* userTabs = FManagerForm->UserTabs;
+    delete userTabs->currentWidget();
+    userTabs->setVisible(userTabs->count() > 0);
+}
+
+void TManagerModule::CloseAllTabsActionExecute()
+{
+    TPageControl* userTabs = FManagerForm->UserTabs;
+    while (userTabs->count() > 0)
+        delete userTabs->widget(0);
+    userTabs->hide();
 }
 
 void TManagerModule::NewActionExecute()

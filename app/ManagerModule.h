@@ -10,8 +10,12 @@ class QMenuBar;
 class TActionList;
 class TDialogsModule;
 class TEditorModule;
+class TEncodingMenu;
+class THighlighter;
 class TMainForm;
 class TManagerForm;
+class TSyntaxModule;
+class TTextEncoding;
 
 // The program's central module: it owns the open documents, knows the
 // current one and carries every command. It lives from the main window's
@@ -33,9 +37,12 @@ public:
     bool ClosingProgram() const { return FClosingProgram; }
     void SetClosingProgram(bool closing) { FClosingProgram = closing; }
     bool OpeningFiles() const { return FOpeningFiles; }
+    bool CancelOpenFiles() const { return FCancelOpenFiles; }
+    void SetCancelOpenFiles(bool cancel) { FCancelOpenFiles = cancel; }
 
     TManagerForm* ManagerForm() const { return FManagerForm; }
     TDialogsModule* DialogsModule() const { return FDialogsModule; }
+    TSyntaxModule* SyntaxModule() const { return FSyntaxModule; }
     TActionList* MainActions() const { return FMainActions; }
     QMenuBar* MainMenu() const { return FMainMenu; }
 
@@ -50,24 +57,45 @@ public:
     void CreateFromCommandLine(const QStringList& commandLine);
     void CreateFromNewInstance(const QStringList& parameters);
 
-    void OpenFiles(const QStringList& files);
+    // Opens files and the files directly inside directories; `encoding` forces
+    // one instead of detecting it. Returns the list as expanded and filtered.
+    QStringList OpenFiles(const QStringList& files, const TTextEncoding* encoding = nullptr);
     void OpenFile(const QString& filePath);
 
-    // Closes `module`; false when it stays open.
-    bool CloseEditor(TEditorModule* module);
-    // Closes every document; false when one stays open.
+    // Closes every document, asking about modified ones; false when one stays
+    // open (the user cancelled, or a save failed).
     bool CloseAll();
+
+    // " UTF-8 (NB) ": the current document's encoding as the status bar shows it.
+    QString EncodingCaption() const { return FEncodingCaption; }
+    // The name of the encoding menus' items that is checked.
+    QString CheckedEncodingName(int menu) const;
 
     // Commands.
     QAction* NewAction;
+    QAction* OpenFileAction;
+    QAction* OpenDirectoryAction;
+    QAction* SaveAction;
+    QAction* SaveAsAction;
+    QAction* SaveAllAction;
+    QAction* CloseAction;
+    QAction* CloseAllAction;
+    QAction* CloseOthersAction;
+    QAction* CloseCurrentTabAction;
+    QAction* CloseAllTabsAction;
     QAction* OptionsAction;
     QAction* ExitAction;
 
     // Menus.
     QMenu* FileMenu;
     QMenu* EditMenu;
+    QMenu* FormatMenu;
     QMenu* TabsPopup;
     QMenu* UserTabsPopup;
+    QMenu* EditorPopup;
+    QMenu* EncodingPopup;
+    // The main menu's, the editor menu's and the status bar's encoding menus.
+    QList<TEncodingMenu*> EncodingMenus;
 
 private:
     void CreateActions();
@@ -75,34 +103,71 @@ private:
     void WireTabs();
     void ShowPopup(QMenu* menu, const QPoint& globalPos);
     void EditorTabsPressed(int index, Qt::MouseButton button, const QPoint& globalPos);
-    void EditorTabsMiddleReleased(int index);
     void UserTabsPressed(int index, Qt::MouseButton button, const QPoint& globalPos);
-    void UserTabsMiddleReleased(int index);
+
+    void NewActionExecute();
+    void OpenFileActionExecute();
+    void OpenFileAsExecute(int tag);
+    void OpenDirectoryActionExecute();
+    void SaveActionExecute();
+    void SaveAsActionExecute();
+    void SaveAllActionExecute();
+    void CloseActionExecute();
+    void CloseAllActionExecute();
+    void CloseOthersActionExecute();
+    void CloseCurrentTabActionExecute();
+    void CloseAllTabsActionExecute();
+    void ExitActionExecute();
+    void ActionsUpdate();
 
     // A document without a "New %d" number, for its creator to caption.
     TEditorModule* CreateEditor();
-
-    void NewActionExecute();
-    void ExitActionExecute();
-
     // Frees a document and its tab; the caller keeps the list from staying empty.
     void RemoveEditor(TEditorModule* module);
     // Drops the only document when it holds nothing but blanks.
     void DropLoneBlankDocument();
     // Ensures a document is open while the program runs.
     void EnsureDocument();
-    bool LoadFile(TEditorModule* module, const QString& filePath);
+    void ActivateEditor(TEditorModule* module);
+
+    QStringList ExpandAndFilter(const QStringList& files) const;
+    bool ConfirmManyFiles(int count);
+    // Opens one entry of a run; false when the whole run must end.
+    bool OpenEntry(QString path, const TTextEncoding* encoding, bool* endRun);
+    void SetOpeningLayoutHidden(bool hidden);
+    void OpenDirectory(const QString& directory);
+
+    // Saving. Each reports its failure and leaves the document modified.
+    bool WriteDocument(TEditorModule* module, const QString& path);
+    bool SaveDocument(TEditorModule* module);
+    bool SaveDocumentAs(TEditorModule* module);
+    void AfterSave(TEditorModule* module);
+    // Asks whether to save a modified document and does what the answer says.
+    // Returns false when the user cancelled or the save failed.
+    enum class TCloseAnswer { Closed, Kept, Cancelled };
+    TCloseAnswer CloseWithQuestion(TEditorModule* module, bool offerNoToAll, bool* noToAll);
+    bool NeedsQuestion(const TEditorModule* module) const;
+
+    void SetEncodingFromMenu(int tag);
+    void UpdateEncodingDisplay();
+    QString HighlighterFilters() const;
+    void AttachDefaultHighlighter(TEditorModule* module);
 
     TMainForm* FMainForm;
     bool FOpeningFiles = false;
     bool FInFullScreen = false;
     int FCreationCount = 0;
     bool FClosingProgram = false;
+    bool FCancelOpenFiles = false;
     QList<TEditorModule*> FEditorModules;
     TEditorModule* FCurrentModule = nullptr;
+    QString FLastOpenDlgInitialDir;
+    QString FLastSaveDlgInitialDir;
+    QString FEncodingCaption;
 
     TActionList* FMainActions;
     TManagerForm* FManagerForm;
+    TSyntaxModule* FSyntaxModule;
     TDialogsModule* FDialogsModule;
     QMenuBar* FMainMenu = nullptr;
 };

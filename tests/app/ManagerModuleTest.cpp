@@ -162,23 +162,39 @@ private slots:
         QCOMPARE(manager->EditorModules().size(), 2);
     }
 
-    void middleClickKeepsModifiedDocument()
+    void middleClickOnModifiedDocumentAsks()
     {
         TEditorFixture fixture;
         fixture.Start();
         fixture.Manager()->CurrentModule()->Editor()->setText("unsaved");
+        fixture.Answers().Answer("Save the \"New 1\" changes?", QMessageBox::Cancel);
         ClickTab(fixture.Manager()->ManagerForm()->EditorTabs->TabBar(), 0, Qt::MiddleButton);
         QCOMPARE(fixture.Captions(), QStringList{"New 1"});
+        QCOMPARE(fixture.Answers().Asked(), QStringList{"Save the \"New 1\" changes?"});
     }
 
-    void closingLastDocumentCreatesNew1()
+    void closingLastDocument_data()
     {
+        QTest::addColumn<bool>("closeOnLastDocument");
+        QTest::newRow("ends the program") << true;
+        QTest::newRow("leaves New 1") << false;
+    }
+
+    void closingLastDocument()
+    {
+        QFETCH(bool, closeOnLastDocument);
         TEditorFixture fixture;
+        TBehaviourConfig::Values.CloseOnLastDocument = closeOnLastDocument;
         fixture.Start();
         fixture.Manager()->CreateNewEditor();
         ClickTab(fixture.Manager()->ManagerForm()->EditorTabs->TabBar(), 1, Qt::MiddleButton);
         ClickTab(fixture.Manager()->ManagerForm()->EditorTabs->TabBar(), 0, Qt::MiddleButton);
-        QCOMPARE(fixture.Captions(), QStringList{"New 1"});
+        if (closeOnLastDocument) {
+            QVERIFY(!fixture.Manager());
+            QVERIFY(!fixture.Form()->isVisible());
+        } else {
+            QCOMPARE(fixture.Captions(), QStringList{"New 1"});
+        }
     }
 
     void rightClickSelectsTab()

@@ -30,6 +30,8 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A crash must fail the run, not wait for a debugger to attach.
+    qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     TTestEnvironment environment;
     QApplication application(argc, argv);
     TI18nModule i18nModule;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "app/LineBreaks.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QsciScintilla;
+class TTextEncoding;
+
+// What loading a file into an editor found out about it.
+struct TLoadedFile
+{
+    const TTextEncoding* Encoding = nullptr;
+    TLineBreak LineBreak = TLineBreak::CRLF;
+    qint64 Size = 0;
+};
+
+// How a save ended.
+struct TSaveResult
+{
+    enum TKind {
+        Saved,
+        CannotCreate, // the file could not be created or opened for writing
+        Failed,       // anything else: a write or the final rename failed
+    };
+    TKind Kind = Saved;
+    QString ErrorText;
+
+    explicit operator bool() const { return Kind == Saved; }
+};
+
+// Moves a document's text between its file and its editor control, in the
+// document's encoding and line-break style.
+class TDocumentFile
+{
+public:
+    TDocumentFile() = delete;
+
+    // Replaces the editor's text with the file's, detecting the encoding unless
+    // one is forced. Empty with `error` set when the file cannot be read.
+    static std::optional<TLoadedFile> Load(QsciScintilla* editor, const QString& path,
+                                           const TTextEncoding* forced, QString* error);
+
+    // The bytes a save writes for the editor's text.
+    static QByteArray Bytes(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak,
+                            bool trimTrailingSpaces = false);
+
+    // Writes `bytes` to `path` without ever truncating the only copy: a
+    // temporary file in the same folder replaces the target (keeping its
+    // permissions); only where the folder takes no new file is it written in place.
+    static TSaveResult Write(const QString& path, const QByteArray& bytes);
+
+    // The text with the spaces and tabs at the end of each line removed.
+    static QString TrimTrailingSpaces(const QString& text);
+};
