@@ -2,6 +2,7 @@
 
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
+#include "config/ExtensionsConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "ui/I18nModule.h"
@@ -9,6 +10,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
+
+namespace {
+// Start-up writes nothing to the user but the first-run defaults, before any
+// window exists; where they cannot be written the run goes on with defaults.
+bool ReportWriteFailures = true;
+} // namespace
 
 QString TGeneralConfig::GetUserBaseDir()
 {
@@ -47,6 +54,19 @@ void TGeneralConfig::LoadConfig()
     TEditorConfig::LoadConfig();
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
+    if (TBehaviourConfig::Values.FirstRun) {
+        ReportWriteFailures = false;
+        SetFirstRunDefaults();
+        ReportWriteFailures = true;
+    }
+}
+
+void TGeneralConfig::SetFirstRunDefaults()
+{
+    // Help URLs, default plug-ins and syntax favourites come first, in that
+    // order, once they exist; the extension tables are always last.
+    TExtensionsConfig::SetDefaultLanguageExtensions();
+    TExtensionsConfig::SetDefaultExcludedExtensions();
 }
 
 bool TGeneralConfig::SaveConfig()
@@ -59,7 +79,7 @@ bool TGeneralConfig::UpdateIniFile(TIniFile& ini)
     EnsureIniDirectory();
     if (ini.UpdateFile())
         return true;
-    if (TI18nModule* i18n = TI18nModule::Instance())
+    if (TI18nModule* i18n = TI18nModule::Instance(); i18n && ReportWriteFailures)
         i18n->ShowError(QCoreApplication::translate("TGeneralConfig", "Sorry, an error ocurr: \"%1\"")
                             .arg(ini.ErrorString()));
     return false;

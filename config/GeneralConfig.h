@@ -26,4 +26,8 @@ public:
     static bool EnsureIniDirectory();
     // Writes a settings file, reporting a failure to the user.
     static bool UpdateIniFile(TIniFile& ini);
+
+private:
+    // Each default writes its own file.
+    static void SetFirstRunDefaults();
 };

@@ -86,4 +86,23 @@
         <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
     </message>
 </context>
+<context>
+    <name>TUnknowExtensionForm</name>
+    <message>
+        <source>Tovel Editor - Unknow extension</source>
+        <translation>Tovel Editor - Extensión desconocida</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Associate the extension &quot;%1&quot; with...</source>
+        <translation>Asociar la extensión &quot;%1&quot; con...</translation>
+    </message>
+</context>
 </TS>

@@ -33,8 +33,17 @@ struct TChooserRequest
     QString Filter;
 };
 
+// Choosing one item of a list, as a form that offers a list does.
+struct TChoiceRequest
+{
+    QString Caption;
+    QString Prompt;
+    QStringList Items;
+    QString Selected; // the item selected when the list opens
+};
+
 // Answers the program's questions instead of the user. When one is installed,
-// message, input and file dialogs ask it and show nothing; tests script it.
+// message, input, choice and file dialogs ask it and show nothing; tests script it.
 class TDialogResponder
 {
 public:
@@ -45,6 +54,8 @@ public:
     virtual std::optional<QString> AnswerInput(const TInputRequest& request) = 0;
     // An empty list stands for Cancel.
     virtual QStringList AnswerChooser(const TChooserRequest& request) = 0;
+    // The chosen item; nullopt stands for Cancel.
+    virtual std::optional<QString> AnswerChoice(const TChoiceRequest& request) = 0;
 
     static TDialogResponder* Current();
     static void Install(TDialogResponder* responder);

@@ -29,6 +29,12 @@ TScriptedAnswers& TScriptedAnswers::AnswerChooser(const QString& title, const QS
     return *this;
 }
 
+TScriptedAnswers& TScriptedAnswers::AnswerChoice(const QString& prompt, const std::optional<QString>& item)
+{
+    FChosenItems.insert(prompt, item);
+    return *this;
+}
+
 QMessageBox::StandardButton TScriptedAnswers::AnswerMessage(const TMessageRequest& request)
 {
     FMessages.append(request);
@@ -61,4 +67,16 @@ QStringList TScriptedAnswers::AnswerChooser(const TChooserRequest& request)
         return {};
     }
     return FChoices.value(request.Title);
+}
+
+std::optional<QString> TScriptedAnswers::AnswerChoice(const TChoiceRequest& request)
+{
+    FChoiceRequests.append(request);
+    FAsked.append(request.Prompt);
+    const auto scripted = FChosenItems.constFind(request.Prompt);
+    if (scripted == FChosenItems.constEnd() || (*scripted && !request.Items.contains(**scripted))) {
+        FUnexpected.append(request.Prompt);
+        return std::nullopt;
+    }
+    return *scripted;
 }

@@ -6,9 +6,9 @@
 #include <QMap>
 
 // Answers the program's questions in a test, by the question's text (for
-// choosers: by title), and records what was asked. A question without a
-// scripted answer is recorded in Unexpected() and answered with Cancel, so the
-// test can fail on it.
+// choosers: by title; for choices: by prompt), and records what was asked. A
+// question without a scripted answer is recorded in Unexpected() and answered
+// with Cancel, so the test can fail on it.
 class TScriptedAnswers : public TDialogResponder
 {
 public:
@@ -18,21 +18,27 @@ public:
     TScriptedAnswers& Answer(const QString& text, QMessageBox::StandardButton button);
     TScriptedAnswers& AnswerInput(const QString& prompt, const std::optional<QString>& value);
     TScriptedAnswers& AnswerChooser(const QString& title, const QStringList& paths);
+    // nullopt answers Cancel. An item the list does not offer is unexpected.
+    TScriptedAnswers& AnswerChoice(const QString& prompt, const std::optional<QString>& item);
 
     const QList<TMessageRequest>& Messages() const { return FMessages; }
+    const QList<TChoiceRequest>& Choices() const { return FChoiceRequests; }
     const QStringList& Asked() const { return FAsked; }
     const QStringList& Unexpected() const { return FUnexpected; }
 
     QMessageBox::StandardButton AnswerMessage(const TMessageRequest& request) override;
     std::optional<QString> AnswerInput(const TInputRequest& request) override;
     QStringList AnswerChooser(const TChooserRequest& request) override;
+    std::optional<QString> AnswerChoice(const TChoiceRequest& request) override;
 
 private:
     TDialogResponder* FPrevious;
     QMap<QString, QMessageBox::StandardButton> FButtons;
     QMap<QString, std::optional<QString>> FInputs;
     QMap<QString, QStringList> FChoices;
+    QMap<QString, std::optional<QString>> FChosenItems;
     QList<TMessageRequest> FMessages;
+    QList<TChoiceRequest> FChoiceRequests;
     QStringList FAsked;
     QStringList FUnexpected;
 };
