@@ -2,6 +2,7 @@
 
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
+#include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "ui/I18nModule.h"
@@ -47,6 +48,7 @@ void TGeneralConfig::LoadConfig()
     TEditorConfig::LoadConfig();
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
+    THistoryConfig::LoadConfig();
 }
 
 bool TGeneralConfig::SaveConfig()
