@@ -5,6 +5,7 @@
 #include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/SessionConfig.h"
 #include "ui/I18nModule.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ void TGeneralConfig::LoadConfig()
     TEditorConfig::LoadConfig();
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
+    TSessionConfig::LoadConfig();
     THistoryConfig::LoadConfig();
 }
 
