@@ -3,8 +3,10 @@
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/ExtensionsConfig.h"
+#include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/SessionConfig.h"
 #include "ui/I18nModule.h"
 
 #include <QCoreApplication>
@@ -54,6 +56,8 @@ void TGeneralConfig::LoadConfig()
     TEditorConfig::LoadConfig();
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
+    TSessionConfig::LoadConfig();
+    THistoryConfig::LoadConfig();
     if (TBehaviourConfig::Values.FirstRun) {
         ReportWriteFailures = false;
         SetFirstRunDefaults();

@@ -2,6 +2,32 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TDialogsModule</name>
+    <message>
+        <source>Choose one or more files to be openned by Tovel Editor</source>
+        <translation>Elija uno o más archivos para abrir con Tovel Editor</translation>
+    </message>
+    <message>
+        <source>Choose the location in which Tovel Editor save the file</source>
+        <translation>Elija la ubicación en la que Tovel Editor guardará el archivo</translation>
+    </message>
+    <message>
+        <source>All files|*|Text files|*.txt|</source>
+        <translation>Todos los archivos|*|Archivos de texto|*.txt|</translation>
+    </message>
+    <message>
+        <source>Text files|*.txt|</source>
+        <translation>Archivos de texto|*.txt|</translation>
+    </message>
+</context>
+<context>
+    <name>TGeneralConfig</name>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TI18nModule</name>
     <message>
         <source>Tovel Editor - Warning</source>
@@ -38,6 +64,13 @@
     <message>
         <source>No to All</source>
         <translation>No a todo</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
     </message>
 </context>
 <context>
@@ -84,6 +117,125 @@
     <message>
         <source>Sorry, an error ocurr: &quot;%1&quot;</source>
         <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Open directory</source>
+        <translation>Abrir directorio</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Cerrar todo</translation>
+    </message>
+    <message>
+        <source>Close others</source>
+        <translation>Cerrar otros</translation>
+    </message>
+    <message>
+        <source>Open file as...</source>
+        <translation>Abrir archivo como...</translation>
+    </message>
+    <message>
+        <source>F&amp;ormat</source>
+        <translation>F&amp;ormato</translation>
+    </message>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+    <message>
+        <source>Do you want to open %1 files now?</source>
+        <translation>¿Desea abrir %1 archivos ahora?</translation>
+    </message>
+    <message>
+        <source>Do you want to open this %1 MB &quot;%2&quot; file now?</source>
+        <translation>¿Desea abrir ahora este archivo &quot;%2&quot; de %1 MB?</translation>
+    </message>
+    <message>
+        <source>Choose the directory you want to open</source>
+        <translation>Elija el directorio que desea abrir</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot save the file, maybe you have no sufficient privileges? Error message: &quot;%1&quot;</source>
+        <translation>Lo sentimos, no se puede guardar el archivo, ¿quizás no tiene privilegios suficientes? Mensaje de error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Save the &quot;%1&quot; changes?</source>
+        <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFilesProgressForm</name>
+    <message>
+        <source>[Opening progress]</source>
+        <translation>[Progreso de apertura]</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Opening files...</source>
+        <translation>Tovel Editor - Abriendo archivos...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Opening %1 of %2 files</source>
+        <translation>Abriendo %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <source>Delete all recent files history (one file)</source>
+        <translation>Borrar todo el historial de archivos recientes (un archivo)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete all recent files history (%n files)</source>
+        <translation>
+            <numerusform>Borrar todo el historial de archivos recientes (%n archivo)</numerusform>
+            <numerusform>Borrar todo el historial de archivos recientes (%n archivos)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one file from the history?</source>
+        <translation>¿Confirma que desea borrar un archivo del historial?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirm you want delete %n files from the history?</source>
+        <translation>
+            <numerusform>¿Confirma que desea borrar %n archivo del historial?</numerusform>
+            <numerusform>¿Confirma que desea borrar %n archivos del historial?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one recent file from the history?</source>
+        <translation>¿Confirma que desea borrar un archivo reciente del historial?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirm you want delete %n recent files from the history?</source>
+        <translation>
+            <numerusform>¿Confirma que desea borrar %n archivo reciente del historial?</numerusform>
+            <numerusform>¿Confirma que desea borrar %n archivos recientes del historial?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
