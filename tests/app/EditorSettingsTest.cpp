@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QMouseEvent>
+#include <QSet>
 #include <QImage>
 #include <QTest>
 
@@ -312,6 +313,24 @@ private slots:
         const QImage image = Rendered(*editor);
         QVERIFY(qGray(image.pixel(rect.left(), rect.bottom())) < 60);
         QVERIFY(qGray(image.pixel(rect.right() + 3, rect.bottom())) > 200);
+    }
+
+    void fontSmoothingRendering()
+    {
+        const auto colours = [](int smoothing) {
+            TEditorConfig::Values.FontSmoothing = smoothing;
+            TEditorConfig::Values.FontSize = 16;
+            auto editor = NewEditor(QStringLiteral("MWgq@%"));
+            QSet<QRgb> seen;
+            const QImage image = Rendered(*editor);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    seen.insert(image.pixel(x, y));
+            return seen.size();
+        };
+        // Text, background, active line, caret, gutter and its numbers.
+        QVERIFY(colours(0) < 12);
+        QVERIFY(colours(1) > 40);
     }
 
     void groupUndo_data()
