@@ -74,6 +74,25 @@
     </message>
 </context>
 <context>
+    <name>TKeyboardLocks</name>
+    <message>
+        <source>The X server offers no keyboard extension to read the keyboard locks.</source>
+        <translation>El servidor X no ofrece una extensión de teclado para leer los bloqueos del teclado.</translation>
+    </message>
+    <message>
+        <source>Wayland does not let programs read or switch the keyboard locks.</source>
+        <translation>Wayland no permite a los programas leer ni cambiar los bloqueos del teclado.</translation>
+    </message>
+    <message>
+        <source>The keyboard locks cannot be read on this display (%1).</source>
+        <translation>Los bloqueos del teclado no se pueden leer en esta pantalla (%1).</translation>
+    </message>
+    <message>
+        <source>The keyboard map has no Num Lock modifier.</source>
+        <translation>El mapa de teclado no tiene modificador de Bloq. Num.</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Tovel Editor</source>
@@ -236,6 +255,89 @@
             <numerusform>¿Confirma que desea borrar %n archivo reciente del historial?</numerusform>
             <numerusform>¿Confirma que desea borrar %n archivos recientes del historial?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TStatusBar</name>
+    <message>
+        <source> Unsaved </source>
+        <translation> Sin guardar </translation>
+    </message>
+    <message>
+        <source> Plain text </source>
+        <translation> Texto plano </translation>
+    </message>
+    <message>
+        <source> Marks </source>
+        <translation> Marcas </translation>
+    </message>
+    <message>
+        <source> Wordwrap </source>
+        <translation> Ajuste de línea </translation>
+    </message>
+    <message>
+        <source> Caps. lock </source>
+        <translation> Bloq. mayús. </translation>
+    </message>
+    <message>
+        <source> Num. lock </source>
+        <translation> Bloq. num. </translation>
+    </message>
+    <message>
+        <source>Here you can view if the current editor has been modified or not. If modified click in this button to save the current editor contents.</source>
+        <translation>Aquí puede ver si el editor actual ha sido modificado o no. Si lo está, haga clic en este botón para guardar su contenido.</translation>
+    </message>
+    <message>
+        <source>Click on this button to alternativelly save the current document (if unsaved) or explore the current document directory.</source>
+        <translation>Haga clic en este botón para guardar el documento actual (si no está guardado) o explorar su directorio.</translation>
+    </message>
+    <message>
+        <source>You can see here the current editor established language syntax. Click in this button to show the syntax menu.</source>
+        <translation>Aquí puede ver la sintaxis del lenguaje del editor actual. Haga clic en este botón para mostrar el menú de sintaxis.</translation>
+    </message>
+    <message>
+        <source>Here you can view the current editor codification. Click in this button to show the codification menu.</source>
+        <translation>Aquí puede ver la codificación del editor actual. Haga clic en este botón para mostrar el menú de codificación.</translation>
+    </message>
+    <message>
+        <source>Click in this button to show the editor bookmarks menu.</source>
+        <translation>Haga clic en este botón para mostrar el menú de marcadores del editor.</translation>
+    </message>
+    <message>
+        <source>Click on this button to alternatively wordwrap in the current editor.</source>
+        <translation>Haga clic en este botón para activar o desactivar el ajuste de línea en el editor actual.</translation>
+    </message>
+    <message>
+        <source>Click in this button to alternativelly activate or deactivate the keyboard Caps. lock.</source>
+        <translation>Haga clic en este botón para activar o desactivar el Bloq. mayús. del teclado.</translation>
+    </message>
+    <message>
+        <source>Click in this button to alternativelly activate or deactivate the keyboard Num. lock.</source>
+        <translation>Haga clic en este botón para activar o desactivar el Bloq. num. del teclado.</translation>
+    </message>
+    <message>
+        <source>The caret is in column %1, line %2 of %3. Click this button to make the caret visible.</source>
+        <translation>El cursor está en la columna %1, línea %2 de %3. Haga clic en este botón para hacer visible el cursor.</translation>
+    </message>
+    <message>
+        <source>The caret is in column %1 [%2 selected], line %3 of %4. Click this button to make the caret visible.</source>
+        <translation>El cursor está en la columna %1 [%2 seleccionados], línea %3 de %4. Haga clic en este botón para hacer visible el cursor.</translation>
+    </message>
+    <message>
+        <source> Modified </source>
+        <translation> Modificado </translation>
+    </message>
+    <message>
+        <source> Unmodified </source>
+        <translation> Sin modificar </translation>
+    </message>
+    <message>
+        <source> Remote file </source>
+        <translation> Archivo remoto </translation>
+    </message>
+    <message>
+        <source> Explore </source>
+        <translation> Explorar </translation>
     </message>
 </context>
 <context>

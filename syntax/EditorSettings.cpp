@@ -1,0 +1,245 @@
+#include "syntax/EditorSettings.h"
+
+#include "config/EditorConfig.h"
+#include "config/WinColor.h"
+#include "syntax/EditorCaret.h"
+#include "syntax/EditorGutter.h"
+
+#include <Qsci/qscilexer.h>
+#include <Qsci/qsciscintilla.h>
+#include <QMouseEvent>
+
+#include <algorithm>
+
+namespace {
+using Sci = QsciScintillaBase;
+
+long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
+{
+    return editor->SendScintilla(message, wParam, lParam);
+}
+
+// Selection modes of the settings: 0 normal, 1 line, 2 column.
+long ToScintillaSelectionMode(int mode)
+{
+    switch (mode) {
+    case 1:
+        return Sci::SC_SEL_LINES;
+    case 2:
+        return Sci::SC_SEL_RECTANGLE;
+    default:
+        return Sci::SC_SEL_STREAM;
+    }
+}
+
+// Font smoothing of the settings: 0 none, 1 anti-aliased, 2 sub-pixel.
+long ToFontQuality(int smoothing)
+{
+    switch (smoothing) {
+    case 1:
+        return Sci::SC_EFF_QUALITY_ANTIALIASED;
+    case 2:
+        return Sci::SC_EFF_QUALITY_LCD_OPTIMIZED;
+    default:
+        return Sci::SC_EFF_QUALITY_NON_ANTIALIASED;
+    }
+}
+
+bool IsBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+} // namespace
+
+TEditorSettings::TEditorSettings(QsciScintilla* editor)
+    : QObject(editor)
+    , FEditor(editor)
+{
+    setObjectName(QStringLiteral("EditorSettings"));
+    FEditor->viewport()->installEventFilter(this);
+    connect(FEditor, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int, int, int, int, int, int, int) {
+                EditorModified(position, type);
+            });
+}
+
+TEditorSettings* TEditorSettings::Of(const QsciScintilla* editor)
+{
+    return editor ? editor->findChild<TEditorSettings*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool TEditorSettings::TrimsTrailingSpaces(const QsciScintilla* editor)
+{
+    const TEditorSettings* settings = Of(editor);
+    return settings && settings->FTrimSpaces;
+}
+
+QString TEditorSettings::TrimTrailingSpaces(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    qsizetype lineStart = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i <= size; ++i) {
+        if (i < size && text[i] != u'\n' && text[i] != u'\r')
+            continue;
+        qsizetype end = i;
+        while (end > lineStart && IsBlank(text[end - 1]))
+            --end;
+        result.append(QStringView(text).mid(lineStart, end - lineStart));
+        if (i < size)
+            result.append(text[i]);
+        lineStart = i + 1;
+    }
+    return result;
+}
+
+void TEditorSettings::ApplyEditorSettings(QsciScintilla* editor)
+{
+    TEditorSettings* settings = Of(editor);
+    if (!settings)
+        settings = new TEditorSettings(editor);
+    const TEditorConfig::TValues& values = TEditorConfig::Values;
+
+    editor->setTabWidth(std::max(values.TabWidth, 1));
+    editor->setEdgeColumn(std::max(values.RightEdge, 0));
+    editor->setEdgeMode(values.RightEdge > 0 ? QsciScintilla::EdgeLine : QsciScintilla::EdgeNone);
+    settings->ApplyFonts();
+    settings->ApplyColors();
+
+    TEditorCaret::Of(editor)->SetShapes(values.InsertCaret, values.OverwriteCaret);
+    settings->ApplySelectionMode();
+    editor->setWrapMode(values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+
+    settings->ApplyOptions();
+}
+
+void TEditorSettings::ApplyFonts()
+{
+    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    // The name stays as configured; fontconfig picks the face that stands in.
+    QFont font(values.FontName);
+    font.setPointSize(std::max(values.FontSize, 1));
+    if (QsciLexer* lexer = FEditor->lexer()) {
+        lexer->setDefaultFont(font);
+        lexer->setFont(font);
+    } else {
+        FEditor->setFont(font);
+    }
+    Send(FEditor, Sci::SCI_SETFONTQUALITY, ToFontQuality(values.FontSmoothing));
+    // Scintilla pads above and below the text; the setting is the sum.
+    const int spacing = values.LineSpacing;
+    Send(FEditor, Sci::SCI_SETEXTRAASCENT, spacing - spacing / 2);
+    Send(FEditor, Sci::SCI_SETEXTRADESCENT, spacing / 2);
+}
+
+void TEditorSettings::ApplyColors()
+{
+    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    const QColor background = TWinColor::ToQColor(values.Background);
+    const QColor foreground = TWinColor::ToQColor(values.Foreground);
+    if (QsciLexer* lexer = FEditor->lexer()) {
+        // The theme of the highlighter is loaded over these afterwards.
+        lexer->setDefaultPaper(background);
+        lexer->setDefaultColor(foreground);
+        lexer->setPaper(background);
+        lexer->setColor(foreground);
+    } else {
+        FEditor->setPaper(background);
+        FEditor->setColor(foreground);
+        FEditor->SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(Sci::STYLE_DEFAULT), foreground);
+    }
+    FEditor->setEdgeColor(TWinColor::ToQColor(values.RightEdgeColor));
+    FEditor->setCaretLineVisible(true);
+    FEditor->setCaretLineBackgroundColor(TWinColor::ToQColor(values.ActiveLine));
+    FEditor->setSelectionBackgroundColor(TWinColor::ToQColor(values.SelBackground));
+    FEditor->setSelectionForegroundColor(TWinColor::ToQColor(values.SelForeground));
+
+    TEditorGutter::TSettings gutter;
+    gutter.Visible = values.GutterVisible;
+    gutter.Autosize = values.GutterAutosize;
+    gutter.ShowNumbers = values.GutterShowNumbers;
+    gutter.LeadingZeros = values.GutterLeadingZeros;
+    gutter.ZeroStart = values.GutterZeroStart;
+    gutter.BorderStyle = values.GutterBorderStyle;
+    gutter.DigitCount = values.GutterDigitCount;
+    gutter.Background = TWinColor::ToQColor(values.GutterBackground);
+    gutter.Foreground = TWinColor::ToQColor(values.GutterForeground);
+    gutter.Border = TWinColor::ToQColor(values.GutterBorder);
+    gutter.GradientStart = TWinColor::ToQColor(values.GutterGradientStart);
+    gutter.GradientEnd = TWinColor::ToQColor(values.GutterGradientEnd);
+    gutter.FontName = values.GutterFontName;
+    gutter.FontSize = values.GutterFontSize;
+    TEditorGutter::Of(FEditor)->Apply(gutter);
+}
+
+void TEditorSettings::ApplySelectionMode()
+{
+    const int mode = TEditorConfig::Values.SelMode;
+    FColumnSelection = mode == 2;
+    Send(FEditor, Sci::SCI_SETSELECTIONMODE, ToScintillaSelectionMode(mode));
+    // Setting the mode also makes plain caret moves extend the selection;
+    // here the mode is only the kind of selection the user makes.
+    Send(FEditor, Sci::SCI_CANCEL);
+}
+
+void TEditorSettings::ApplyOptions()
+{
+    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    FGroupUndo = values.GroupUndo;
+    FAltToColumn = values.AltToColumn;
+    FDragDropEdit = values.DragDropEdit;
+    FTrimSpaces = values.TrimSpaces;
+    Send(FEditor, Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, values.AltToColumn);
+    FEditor->setAutoIndent(values.AutoIndent);
+    FEditor->setWhitespaceVisibility(values.SpecialChars ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
+    FEditor->setEolVisibility(values.SpecialChars);
+    FEditor->setIndentationsUseTabs(!values.TabToSpaces);
+}
+
+void TEditorSettings::EditorModified(int, int type)
+{
+    // Scintilla merges runs of typing into one undo step; an empty undo
+    // group after each change keeps every change a step of its own.
+    if (FGroupUndo || !(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) || !(type & Sci::SC_PERFORMED_USER))
+        return;
+    Send(FEditor, Sci::SCI_BEGINUNDOACTION);
+    Send(FEditor, Sci::SCI_ENDUNDOACTION);
+}
+
+bool TEditorSettings::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched != FEditor->viewport()
+        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
+            && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+        return QObject::eventFilter(watched, event);
+
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const Qt::KeyboardModifiers modifiers = mouse->modifiers();
+    // QScintilla selects a column when Ctrl is down (Alt belongs to the
+    // window manager on X11); the settings decide which key does it here.
+    const bool column = FColumnSelection || ((modifiers & Qt::AltModifier) && FAltToColumn);
+    const Qt::KeyboardModifiers passed = column ? (modifiers & ~Qt::AltModifier) | Qt::ControlModifier
+                                                : modifiers & ~(Qt::AltModifier | Qt::ControlModifier);
+    if (passed != modifiers)
+        mouse->setModifiers(passed);
+
+    // Without drag-and-drop editing a press in the selection starts a new
+    // selection instead of a drag.
+    if (type == QEvent::MouseButtonPress && !FDragDropEdit && mouse->button() == Qt::LeftButton
+        && !(modifiers & Qt::ShiftModifier)) {
+        const QPoint point = mouse->position().toPoint();
+        const long position = Send(FEditor, Sci::SCI_POSITIONFROMPOINTCLOSE, point.x(), point.y());
+        const int selections = int(Send(FEditor, Sci::SCI_GETSELECTIONS));
+        for (int i = 0; position >= 0 && i < selections; ++i) {
+            const long start = Send(FEditor, Sci::SCI_GETSELECTIONNSTART, i);
+            const long end = Send(FEditor, Sci::SCI_GETSELECTIONNEND, i);
+            if (start < end && position >= start && position < end) {
+                Send(FEditor, Sci::SCI_SETEMPTYSELECTION, Send(FEditor, Sci::SCI_GETCURRENTPOS));
+                break;
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
