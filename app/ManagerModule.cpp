@@ -10,18 +10,24 @@
 #include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
+#include "config/ExtensionsConfig.h"
+#include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
 #include "syntax/Highlighter.h"
+#include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
 #include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
+#include "ui/TaskBarProgressBar.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -32,10 +38,6 @@
 
 namespace {
 TManagerModule* Singleton = nullptr;
-
-const QString DefaultExcludedExtensions = QStringLiteral(
-    "exe jar dll msi chm res dcu mo mp4 avi mkv mov flv 3gp mpg wav wma divx ogm flac mp3 3ga cda jpg jpeg png "
-    "bmp gif psd tif ico ani pptx xlsx docx rtf ttf pdf apk rar zip cab 7z pak");
 
 QString DocsDirectory()
 {
@@ -266,6 +268,7 @@ TEditorModule* TManagerModule::CreateEditor()
 {
     auto* module = new TEditorModule(FManagerForm->EditorTabs, this);
     QsciScintilla* editor = module->Editor();
+    editor->viewport()->installEventFilter(this);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
@@ -352,6 +355,26 @@ void TManagerModule::EnsureDocument()
         CreateNewEditor();
 }
 
+bool TManagerModule::eventFilter(QObject* watched, QEvent* event)
+{
+    // Files dropped on an editor open like files dropped on the window.
+    const auto type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return QObject::eventFilter(watched, event);
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData()->hasUrls())
+        return QObject::eventFilter(watched, event);
+    drop->acceptProposedAction();
+    if (type == QEvent::Drop) {
+        QStringList paths;
+        for (const QUrl& url : drop->mimeData()->urls())
+            if (url.isLocalFile())
+                paths.append(url.toLocalFile());
+        OpenFiles(paths);
+    }
+    return true;
+}
+
 // Start-up sources ------------------------------------------------------------
 
 void TManagerModule::CreateFromFirstRun()
@@ -422,14 +445,7 @@ QStringList TManagerModule::ExpandAndFilter(const QStringList& files) const
         else
             expanded.append(entry.isEmpty() ? entry : QFileInfo(entry).absoluteFilePath());
     }
-    const QString excluded = u' ' + DefaultExcludedExtensions.toLower() + u' ';
-    QStringList kept;
-    for (const QString& path : std::as_const(expanded)) {
-        const QString extension = QFileInfo(path).suffix().remove(u'.').toLower();
-        if (!excluded.contains(u' ' + extension + u' '))
-            kept.append(path);
-    }
-    return kept;
+    return TExtensionsConfig::RemoveExcludedFiles(expanded);
 }
 
 bool TManagerModule::ConfirmManyFiles(int count)
@@ -469,9 +485,13 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
         FCancelOpenFiles = true;
         progress.close();
     });
+    TTaskBarProgressBar taskbarProgress(FMainForm);
     const bool showProgress = total > 4;
     if (showProgress) {
         SetOpeningLayoutHidden(true);
+        taskbarProgress.SetStyle(TTaskBarProgressStyle::Normal);
+        taskbarProgress.SetMax(total);
+        taskbarProgress.SetVisible(true);
         progress.ProgressBar->setMaximum(total);
         progress.show();
     }
@@ -482,6 +502,7 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
     for (auto it = entries.crbegin(); it != entries.crend() && !endRun; ++it) {
         ++count;
         if (showProgress) {
+            taskbarProgress.SetProgress(count);
             progress.SetProgress(count, total);
             QCoreApplication::processEvents();
         }
@@ -531,6 +552,8 @@ bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool
 
     TEditorModule* module = CreateEditor();
     module->SetCaption(info.fileName());
+    if (TBehaviourConfig::Values.RecentHistoryEnable)
+        THistoryConfig::AddToRecentHistory(path);
     QsciScintilla* editor = module->Editor();
     editor->setWrapMode(QsciScintilla::WrapNone);
     editor->setUpdatesEnabled(false);
@@ -548,7 +571,8 @@ bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool
     editor->setWrapMode(TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     module->SetLastFileSize(TBehaviourConfig::Values.MonitoringExternal ? TSysUtils::GetSizeOfFile(path) : -1);
 
-    if (THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFilePath(*FSyntaxModule, path)) {
+    // Off while the batch loads; it comes on when the document is first shown.
+    if (THighlighter* highlighter = THighlighterChooser::ChooseForLocalFile(*FSyntaxModule, path, FMainForm)) {
         highlighter->SetEnabled(false);
         TSyntaxModule::Attach(editor, highlighter);
     }
@@ -661,7 +685,7 @@ bool TManagerModule::SaveDocument(TEditorModule* module)
         if (saved) {
             module->SetFilePath(path);
             module->SetCaption(FileName(path));
-            if (THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFilePath(*FSyntaxModule, path))
+            if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FSyntaxModule, path))
                 TSyntaxModule::Attach(module->Editor(), highlighter);
         }
     }
@@ -690,7 +714,7 @@ bool TManagerModule::SaveDocumentAs(TEditorModule* module)
             module->SetIsRemoteFile(false);
             module->SetFilePath(path);
             module->SetCaption(FileName(path));
-            if (THighlighter* highlighter = TSyntaxUtils::GetHighlighterByFilePath(*FSyntaxModule, path))
+            if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FSyntaxModule, path))
                 TSyntaxModule::Attach(module->Editor(), highlighter);
         }
     }

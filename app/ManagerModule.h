@@ -97,6 +97,9 @@ public:
     // The main menu's, the editor menu's and the status bar's encoding menus.
     QList<TEncodingMenu*> EncodingMenus;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateActions();
     void CreateMenus();

@@ -7,7 +7,7 @@
 namespace {
 const char* const Variables[] = {"HOME",           "TMPDIR",          "XDG_CONFIG_HOME",
                                  "XDG_DATA_HOME",  "XDG_CACHE_HOME",  "XDG_STATE_HOME",
-                                 "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR"};
+                                 "XDG_RUNTIME_DIR", "XDG_DOCUMENTS_DIR", "DBUS_SESSION_BUS_ADDRESS"};
 }
 
 TTestEnvironment::TTestEnvironment()
@@ -31,6 +31,8 @@ TTestEnvironment::TTestEnvironment()
     qputenv("XDG_STATE_HOME", root.filePath(QStringLiteral("state")).toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", root.filePath(QStringLiteral("runtime")).toLocal8Bit());
     qunsetenv("XDG_DOCUMENTS_DIR");
+    // No test may reach the user's desktop session.
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TTestEnvironment::~TTestEnvironment()
