@@ -7,7 +7,6 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 // Text that is already UTF-8 goes to the control as it is: no decoding, and
@@ -97,17 +96,6 @@ QByteArray TDocumentFile::Bytes(QsciScintilla* editor, const TTextEncoding* enco
     if (trimTrailingSpaces)
         decoded = TrimTrailingSpaces(decoded);
     return encoding->Encode(TLineBreaks::Apply(decoded, lineBreak));
-}
-
-TSaveResult TDocumentFile::Write(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return {TSaveResult::CannotCreate, file.errorString()};
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return {TSaveResult::Failed, file.errorString()};
-    return {};
 }
 
 QString TDocumentFile::TrimTrailingSpaces(const QString& text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/LineBreaks.h"
+#include "app/SysUtils.h"
 
 #include <QByteArray>
 #include <QString>
@@ -18,20 +19,6 @@ struct TLoadedFile
     qint64 Size = 0;
 };
 
-// How a save ended.
-struct TSaveResult
-{
-    enum TKind {
-        Saved,
-        CannotCreate, // the file could not be created or opened for writing
-        Failed,       // anything else: a write or the final rename failed
-    };
-    TKind Kind = Saved;
-    QString ErrorText;
-
-    explicit operator bool() const { return Kind == Saved; }
-};
-
 // Moves a document's text between its file and its editor control, in the
 // document's encoding and line-break style.
 class TDocumentFile
@@ -47,11 +34,6 @@ public:
     // The bytes a save writes for the editor's text.
     static QByteArray Bytes(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak,
                             bool trimTrailingSpaces = false);
-
-    // Writes `bytes` to `path` without ever truncating the only copy: a
-    // temporary file in the same folder replaces the target (keeping its
-    // permissions); only where the folder takes no new file is it written in place.
-    static TSaveResult Write(const QString& path, const QByteArray& bytes);
 
     // The text with the spaces and tabs at the end of each line removed.
     static QString TrimTrailingSpaces(const QString& text);

@@ -119,10 +119,23 @@ bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* force
     const std::optional<TLoadedFile> loaded = TDocumentFile::Load(FEditor, path, forced, error);
     if (!loaded)
         return false;
+    FForcedModified = false;
     FEncoding = loaded->Encoding;
     FLineBreak = loaded->LineBreak;
     FLastFileSize = loaded->Size;
     return true;
+}
+
+bool TEditorModule::IsModified() const
+{
+    return FForcedModified || FEditor->isModified();
+}
+
+void TEditorModule::SetModified(bool modified)
+{
+    FForcedModified = modified;
+    if (!modified)
+        FEditor->setModified(false);
 }
 
 void TEditorModule::SetText(const QString& text)
@@ -133,7 +146,7 @@ void TEditorModule::SetText(const QString& text)
 
 TSaveResult TEditorModule::SaveToFile(const QString& path) const
 {
-    return TDocumentFile::Write(path, TDocumentFile::Bytes(FEditor, FEncoding, FLineBreak,
+    return TSysUtils::WriteFileSafely(path, TDocumentFile::Bytes(FEditor, FEncoding, FLineBreak,
                                                            TEditorConfig::Values.TrimSpaces));
 }
 

@@ -50,6 +50,11 @@ public:
     // Writes the text to `path` in the document's encoding and line breaks.
     TSaveResult SaveToFile(const QString& path) const;
 
+    // The editor's own flag can only be cleared, so a change that is not an
+    // edit (a new encoding) is remembered here until the next save.
+    bool IsModified() const;
+    void SetModified(bool modified);
+
     // Empty after trimming blanks and line breaks.
     bool IsBlank() const;
 
@@ -66,4 +71,5 @@ private:
     bool FIsRemoteFile = false;
     const TTextEncoding* FEncoding;
     TLineBreak FLineBreak = TLineBreak::CRLF;
+    bool FForcedModified = false;
 };

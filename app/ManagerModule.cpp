@@ -625,7 +625,7 @@ void TManagerModule::SetEncodingFromMenu(int tag)
         return;
     }
     FCurrentModule->SetEncoding(encoding);
-    FCurrentModule->Editor()->setModified(true);
+    FCurrentModule->SetModified(true);
     UpdateEncodingDisplay();
 }
 
@@ -653,7 +653,7 @@ bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path)
 {
     const TSaveResult result = module->SaveToFile(path);
     if (result) {
-        module->Editor()->setModified(false);
+        module->SetModified(false);
         return true;
     }
     const QString reason = QStringLiteral("%1: %2").arg(path, result.ErrorText);
@@ -671,7 +671,7 @@ bool TManagerModule::SaveDocument(TEditorModule* module)
 {
     bool saved = true;
     if (!module->FilePath().isEmpty()) {
-        if (module->Editor()->isModified())
+        if (module->IsModified())
             saved = WriteDocument(module, module->FilePath());
     } else {
         if (FLastSaveDlgInitialDir.isEmpty())
@@ -756,7 +756,7 @@ void TManagerModule::SaveAllActionExecute()
 
 bool TManagerModule::NeedsQuestion(const TEditorModule* module) const
 {
-    return module->Editor()->isModified() && !(module->FilePath().isEmpty() && module->IsBlank());
+    return module->IsModified() && !(module->FilePath().isEmpty() && module->IsBlank());
 }
 
 TManagerModule::TCloseAnswer TManagerModule::CloseWithQuestion(TEditorModule* module, bool offerNoToAll,
@@ -859,7 +859,7 @@ void TManagerModule::CloseOthersActionExecute()
         TEditorModule* module = *it;
         if (module == kept)
             continue;
-        if (noToAll || !module->Editor()->isModified()) {
+        if (noToAll || !module->IsModified()) {
             RemoveEditor(module);
         } else {
             ActivateEditor(module);

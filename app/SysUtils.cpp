@@ -3,7 +3,9 @@
 #include "app/Encodings.h"
 #include "app/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QSaveFile>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -136,4 +138,27 @@ QString TSysUtils::GetUserDesktopDirPath()
     if (!desktop.endsWith(u'/'))
         desktop += u'/';
     return desktop;
+}
+
+TSaveResult TSysUtils::WriteFileSafely(const QString& path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so a short write (a full disk, a size limit) shows here
+    // instead of vanishing in the final flush.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return {TSaveResult::CannotCreate, file.errorString()};
+    const qint64 written = file.write(bytes.data(), bytes.size());
+    if (written != bytes.size()) {
+        const QString reason = written < 0 ? file.errorString()
+                                           : QCoreApplication::translate("TSysUtils",
+                                                 "only %1 of %2 bytes could be written; the disk may be full")
+                                                 .arg(written)
+                                                 .arg(bytes.size());
+        file.cancelWriting();
+        return {TSaveResult::Failed, reason};
+    }
+    if (!file.commit())
+        return {TSaveResult::Failed, file.errorString()};
+    return {};
 }

@@ -1,7 +1,22 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+
+// How a save ended.
+struct TSaveResult
+{
+    enum TKind {
+        Saved,
+        CannotCreate, // the file could not be created or opened for writing
+        Failed,       // anything else: a write or the final rename failed
+    };
+    TKind Kind = Saved;
+    QString ErrorText;
+
+    explicit operator bool() const { return Kind == Saved; }
+};
 
 // File-system and shell helpers the document commands rely on.
 class TSysUtils
@@ -21,6 +36,11 @@ public:
     // folder listing shows them (ignoring case), so the order is the same on
     // every file system. Empty when `root` is not a directory.
     static QStringList GetDirectoryFiles(const QString& root, bool includeDirectories);
+
+    // Writes `bytes` to `path` without ever truncating the only copy: a
+    // temporary file in the same folder replaces the target (keeping its
+    // permissions); only where the folder takes no new file is it written in place.
+    static TSaveResult WriteFileSafely(const QString& path, QByteArrayView bytes);
 
     // The user's desktop folder, ending with a separator.
     static QString GetUserDesktopDirPath();

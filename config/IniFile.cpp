@@ -1,11 +1,11 @@
 #include "config/IniFile.h"
 
 #include "app/Encodings.h"
+#include "app/SysUtils.h"
 #include "app/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <optional>
@@ -269,14 +269,9 @@ QByteArray TIniFile::Serialize() const
 bool TIniFile::UpdateFile()
 {
     FErrorString.clear();
-    QSaveFile file(FFileName);
-    // Where the folder cannot take a temporary file, write in place.
-    file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly)) {
-        const QByteArray bytes = Serialize();
-        if (file.write(bytes) == bytes.size() && file.commit())
-            return true;
-    }
-    FErrorString = QCoreApplication::translate("TIniFile", "Cannot write \"%1\": %2").arg(FFileName, file.errorString());
+    const TSaveResult result = TSysUtils::WriteFileSafely(FFileName, Serialize());
+    if (result)
+        return true;
+    FErrorString = QCoreApplication::translate("TIniFile", "Cannot write \"%1\": %2").arg(FFileName, result.ErrorText);
     return false;
 }

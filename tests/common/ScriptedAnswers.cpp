@@ -59,9 +59,17 @@ std::optional<QString> TScriptedAnswers::AnswerInput(const TInputRequest& reques
     return FInputs.value(request.Prompt);
 }
 
+TScriptedAnswers& TScriptedAnswers::AnswerChooserOnce(const QString& title, const QStringList& paths)
+{
+    FQueuedChoices[title].append(paths);
+    return *this;
+}
+
 QStringList TScriptedAnswers::AnswerChooser(const TChooserRequest& request)
 {
     FAsked.append(request.Title);
+    if (!FQueuedChoices.value(request.Title).isEmpty())
+        return FQueuedChoices[request.Title].takeFirst();
     if (!FChoices.contains(request.Title)) {
         FUnexpected.append(request.Title);
         return {};

@@ -18,6 +18,8 @@ public:
     TScriptedAnswers& Answer(const QString& text, QMessageBox::StandardButton button);
     TScriptedAnswers& AnswerInput(const QString& prompt, const std::optional<QString>& value);
     TScriptedAnswers& AnswerChooser(const QString& title, const QStringList& paths);
+    // Answers the next time only; queued answers come before the standing one.
+    TScriptedAnswers& AnswerChooserOnce(const QString& title, const QStringList& paths);
     // nullopt answers Cancel. An item the list does not offer is unexpected.
     TScriptedAnswers& AnswerChoice(const QString& prompt, const std::optional<QString>& item);
 
@@ -36,6 +38,7 @@ private:
     QMap<QString, QMessageBox::StandardButton> FButtons;
     QMap<QString, std::optional<QString>> FInputs;
     QMap<QString, QStringList> FChoices;
+    QMap<QString, QList<QStringList>> FQueuedChoices;
     QMap<QString, std::optional<QString>> FChosenItems;
     QList<TMessageRequest> FMessages;
     QList<TChoiceRequest> FChoiceRequests;
