@@ -21,6 +21,7 @@
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
 #include "ui/TaskBarProgressBar.h"
+#include "ui/ViewCommands.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
@@ -63,18 +64,21 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
 
     CreateActions();
     CreateMenus();
+    FMainForm->setMenuBar(FMainMenu);
+    FViewCommands = new TViewCommands(this, FMainForm);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
     WireTabs();
+    FMainForm->setFocusProxy(FManagerForm);
 
-    FMainForm->setMenuBar(FMainMenu);
-    FMainMenu->setVisible(TInterfaceConfig::Values.ShowMainMenu && !TInterfaceConfig::Values.AutohideMainMenu);
+    SetStatusMessage(tr("At your service!"));
 }
 
 TManagerModule::~TManagerModule()
 {
     FClosingProgram = true;
+    SetStatusMessage(tr("See you later!"));
     FMainForm->StorePlacement(FInFullScreen);
     TInterfaceConfig::SaveConfig();
     TBehaviourConfig::Values.FirstRun = false;
@@ -272,12 +276,14 @@ TEditorModule* TManagerModule::CreateEditor()
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
+    FViewCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FCurrentModule = module;
     if (editor->isVisible())
         editor->setFocus();
     UpdateEncodingDisplay();
+    FViewCommands->UpdateStatusBar();
     FMainActions->UpdateActions();
     return module;
 }
@@ -310,7 +316,13 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
             FCurrentModule->Editor()->setFocus();
     }
     UpdateEncodingDisplay();
+    FViewCommands->UpdateStatusBar();
     FMainActions->UpdateActions();
+}
+
+void TManagerModule::SetStatusMessage(const QString& message)
+{
+    FViewCommands->SetStatusMessage(message);
 }
 
 TEditorModule* TManagerModule::FindEditor(const QString& filePath) const
@@ -637,6 +649,7 @@ void TManagerModule::UpdateEncodingDisplay()
     FEncodingCaption = u' ' + name + u' ';
     for (TEncodingMenu* menu : std::as_const(EncodingMenus))
         menu->Check(name);
+    FViewCommands->ShowEncoding(name);
 }
 
 QString TManagerModule::CheckedEncodingName(int menu) const

@@ -16,6 +16,7 @@ class TMainForm;
 class TManagerForm;
 class TSyntaxModule;
 class TTextEncoding;
+class TViewCommands;
 
 // The program's central module: it owns the open documents, knows the
 // current one and carries every command. It lives from the main window's
@@ -31,6 +32,7 @@ public:
     static TManagerModule* Instance();
 
     bool InFullScreen() const { return FInFullScreen; }
+    void SetInFullScreen(bool inFullScreen) { FInFullScreen = inFullScreen; }
     int CreationCount() const { return FCreationCount; }
     const QList<TEditorModule*>& EditorModules() const { return FEditorModules; }
     TEditorModule* CurrentModule() const { return FCurrentModule; }
@@ -44,6 +46,10 @@ public:
     TDialogsModule* DialogsModule() const { return FDialogsModule; }
     TSyntaxModule* SyntaxModule() const { return FSyntaxModule; }
     TActionList* MainActions() const { return FMainActions; }
+    TViewCommands* ViewCommands() const { return FViewCommands; }
+
+    // Shows a message in the window title for a few seconds.
+    void SetStatusMessage(const QString& message);
     QMenuBar* MainMenu() const { return FMainMenu; }
 
     TEditorModule* CreateNewEditor();
@@ -172,5 +178,6 @@ private:
     TManagerForm* FManagerForm;
     TSyntaxModule* FSyntaxModule;
     TDialogsModule* FDialogsModule;
+    TViewCommands* FViewCommands = nullptr;
     QMenuBar* FMainMenu = nullptr;
 };

@@ -4,7 +4,11 @@
 #include "app/TextEncoding.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDesktopServices>
 #include <QDir>
+#include <QUrl>
 #include <QSaveFile>
 #include <QFile>
 #include <QFileInfo>
@@ -161,4 +165,18 @@ TSaveResult TSysUtils::WriteFileSafely(const QString& path, QByteArrayView bytes
     if (!file.commit())
         return {TSaveResult::Failed, file.errorString()};
     return {};
+}
+
+bool TSysUtils::ExploreFile(const QString& path)
+{
+    QDBusInterface fileManager(QStringLiteral("org.freedesktop.FileManager1"),
+                               QStringLiteral("/org/freedesktop/FileManager1"),
+                               QStringLiteral("org.freedesktop.FileManager1"), QDBusConnection::sessionBus());
+    if (fileManager.isValid()) {
+        const QDBusMessage reply = fileManager.call(QStringLiteral("ShowItems"),
+                                                    QStringList{QUrl::fromLocalFile(path).toString()}, QString());
+        if (reply.type() != QDBusMessage::ErrorMessage)
+            return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
 }

@@ -42,6 +42,10 @@ public:
     // permissions); only where the folder takes no new file is it written in place.
     static TSaveResult WriteFileSafely(const QString& path, QByteArrayView bytes);
 
+    // Shows the file selected in the desktop's file manager, or opens its
+    // folder where no file manager offers that.
+    static bool ExploreFile(const QString& path);
+
     // The user's desktop folder, ending with a separator.
     static QString GetUserDesktopDirPath();
 };

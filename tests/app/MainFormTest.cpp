@@ -2,6 +2,7 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
 #include "config/InterfaceConfig.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
@@ -57,6 +58,7 @@ private slots:
         QFETCH(int, storedState);
         QFETCH(bool, boundsStored);
         TEditorFixture fixture;
+        TBehaviourConfig::Values.FullScreenWhenMaximize = false;
         fixture.Start();
         TInterfaceConfig::Values.Width = 1;
         fixture.Form()->resize(700, 500);

@@ -1,0 +1,442 @@
+#include "ui/ViewCommands.h"
+
+#include "app/ActionList.h"
+#include "app/EditorModule.h"
+#include "app/MainForm.h"
+#include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
+#include "config/EditorConfig.h"
+#include "config/InterfaceConfig.h"
+#include "syntax/EditorSettings.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SyntaxModule.h"
+#include "ui/ManagerForm.h"
+#include "ui/PageControl.h"
+#include "ui/StatusBar.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QApplication>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLayout>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace {
+constexpr int StatusMessageMs = 5000;
+constexpr int KeysStateMs = 200;
+
+// Freedesktop icon names of the commands that have one.
+const std::pair<const char*, const char*> CommandIcons[] = {
+    {"NewAction", "document-new"},        {"OpenFileAction", "document-open"},
+    {"OpenDirectoryAction", "folder-open"}, {"SaveAction", "document-save"},
+    {"SaveAsAction", "document-save-as"}, {"CloseAction", "window-close"},
+    {"ExitAction", "application-exit"},   {"OptionsAction", "preferences-system"},
+    {"CutAction", "edit-cut"},            {"CopyAction", "edit-copy"},
+    {"PasteAction", "edit-paste"},        {"SelectAllAction", "edit-select-all"},
+    {"DeleteAction", "edit-delete"},      {"UndoAction", "edit-undo"},
+    {"RedoAction", "edit-redo"},          {"FullScreenAction", "view-fullscreen"},
+};
+} // namespace
+
+TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
+    : QObject(manager)
+    , FManager(manager)
+    , FMainForm(mainForm)
+    , FStatusBar(new TStatusBar)
+{
+    CreateActions();
+    CreateMenus();
+
+    FStatusBar->setObjectName(QStringLiteral("StatusBarPanel"));
+    manager->ManagerForm()->layout()->addWidget(FStatusBar);
+    FStatusBar->SetAction(TStatusBar::CaretVisibleButton, CaretVisibleAction);
+    FStatusBar->SetAction(TStatusBar::EditorModifiedButton, EditorModifiedAction);
+    FStatusBar->SetAction(TStatusBar::ExploreButton, ExploreAction);
+    FStatusBar->SetAction(TStatusBar::WordwrapButton, WordwrapAction);
+    FStatusBar->SetAction(TStatusBar::CapsLockButton, CapsLockAction);
+    FStatusBar->SetAction(TStatusBar::NumLockButton, NumLockAction);
+    FStatusBar->SetMenu(TStatusBar::SyntaxButton, SyntaxPopup);
+    FStatusBar->SetMenu(TStatusBar::EncodingButton, manager->EncodingPopup);
+    FStatusBar->SetMenu(TStatusBar::MarksButton, MarksPopup);
+
+    StatusTimer.setInterval(StatusMessageMs);
+    StatusTimer.setSingleShot(true);
+    connect(&StatusTimer, &QTimer::timeout, this, [this] { FMainForm->setWindowTitle(tr("Tovel Editor")); });
+    KeysStateTimer.setInterval(KeysStateMs);
+    connect(&KeysStateTimer, &QTimer::timeout, this, &TViewCommands::KeysStateTimerTimer);
+    KeysStateTimer.start();
+    KeysStateTimerTimer();
+
+    // The body of the tabbed area and the status bar move the window.
+    manager->ManagerForm()->installEventFilter(this);
+    FStatusBar->installEventFilter(this);
+    manager->ManagerForm()->EditorTabs->TabBar()->installEventFilter(this);
+    FMainForm->installEventFilter(this);
+
+    ApplyInterfaceSettings();
+}
+
+void TViewCommands::CreateActions()
+{
+    TActionList* actions = FManager->MainActions();
+    const auto add = [&](const char* name, const char* category, const QString& caption, const QKeySequence& key,
+                         TActionList::THandler execute, bool checkable = false) {
+        QAction* action = actions->Add(QString::fromLatin1(name), QString::fromLatin1(category), caption, key,
+                                       std::move(execute));
+        action->setCheckable(checkable);
+        FMainForm->addAction(action);
+        return action;
+    };
+
+    CaretVisibleAction = add("CaretVisibleAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::CaretVisibleButton), {},
+                             [this] {
+                                 if (QsciScintilla* editor = CurrentEditor())
+                                     editor->ensureCursorVisible();
+                             });
+    EditorModifiedAction = add("EditorModifiedAction", "Status bar", TStatusBar::ModifiedCaption(false), {}, [this] {
+        if (FManager->CurrentModule() && FManager->CurrentModule()->IsModified())
+            FManager->SaveAction->trigger();
+    });
+    ExploreAction = add("ExploreAction", "Status bar", TStatusBar::ExploreCaption(false, false), {}, [this] {
+        TEditorModule* module = FManager->CurrentModule();
+        if (module && !module->IsRemoteFile() && QFileInfo(module->FilePath()).isFile())
+            TSysUtils::ExploreFile(module->FilePath());
+        else if (FManager->SaveAction->isEnabled())
+            FManager->SaveAction->trigger();
+    });
+    WordwrapAction = add("WordwrapAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::WordwrapButton), {},
+                         [this] { SetWordwrap(WordwrapAction->isChecked()); }, true);
+    CapsLockAction = add("CapsLockAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::CapsLockButton), {}, [this] {
+        FLocks.Toggle(TKeyboardLocks::CapsLock);
+        KeysStateTimerTimer();
+    }, true);
+    NumLockAction = add("NumLockAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::NumLockButton), {}, [this] {
+        FLocks.Toggle(TKeyboardLocks::NumLock);
+        KeysStateTimerTimer();
+    }, true);
+
+    FullScreenAction = add("FullScreenAction", "View", tr("Full screen"), QKeySequence(Qt::Key_F11), [this] {
+        if (FManager->InFullScreen())
+            LeaveFullScreen();
+        else
+            EnterFullScreen();
+    }, true);
+    OnTopAction = add("OnTopAction", "View", tr("Stay on top"), QKeySequence(Qt::Key_F10), [this] {
+        FMainForm->setWindowFlag(Qt::WindowStaysOnTopHint, OnTopAction->isChecked());
+        FMainForm->show();
+    }, true);
+    MainMenuAction = add("MainMenuAction", "View", tr("Main menu"), QKeySequence(Qt::Key_F8), [this] {
+        ShowMainMenu(MainMenuAction->isChecked());
+        TInterfaceConfig::Values.ShowMainMenu = FManager->MainMenu()->isVisible();
+        TInterfaceConfig::SaveConfig();
+    }, true);
+    StatusBarAction = add("StatusBarAction", "View", tr("Statusbar"), QKeySequence(Qt::Key_F7), [this] {
+        FStatusBar->setVisible(StatusBarAction->isChecked());
+        TInterfaceConfig::Values.StatusbarVisible = StatusBarAction->isChecked();
+        TInterfaceConfig::SaveConfig();
+    }, true);
+    MenuWordwrapAction = add("MenuWordwrapAction", "Format", tr("Wordwrap"), QKeySequence(Qt::CTRL | Qt::Key_W),
+                             [this] { SetWordwrap(MenuWordwrapAction->isChecked()); }, true);
+
+    CutAction = add("CutAction", "Edit", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] {
+        if (QLineEdit* box = FocusedRapidBox())
+            box->cut();
+        else if (QsciScintilla* editor = CurrentEditor())
+            editor->cut();
+    });
+    CopyAction = add("CopyAction", "Edit", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+        if (QLineEdit* box = FocusedRapidBox())
+            box->copy();
+        else if (QsciScintilla* editor = CurrentEditor())
+            editor->copy();
+    });
+    PasteAction = add("PasteAction", "Edit", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] {
+        if (QLineEdit* box = FocusedRapidBox())
+            box->paste();
+        else if (QsciScintilla* editor = CurrentEditor())
+            editor->paste();
+    });
+    SelectAllAction = add("SelectAllAction", "Edit", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+        if (QsciScintilla* editor = CurrentEditor())
+            editor->selectAll();
+    });
+    DeleteAction = add("DeleteAction", "Edit", tr("Delete"), QKeySequence(Qt::Key_Delete), [this] {
+        if (QsciScintilla* editor = CurrentEditor())
+            editor->SendScintilla(QsciScintilla::SCI_CLEAR);
+    });
+    UndoAction = add("UndoAction", "Edit", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                     [this] { RunWithHighlighterOff(&QsciScintilla::undo); });
+    RedoAction = add("RedoAction", "Edit", tr("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                     [this] { RunWithHighlighterOff(&QsciScintilla::redo); });
+
+    const std::pair<QAction*, QString> hints[] = {
+        {CutAction, tr("Cut|Cuts the selection and puts it on the Clipboard")},
+        {CopyAction, tr("Copy|Copies the selection and puts it on the Clipboard")},
+        {PasteAction, tr("Paste|Inserts Clipboard contents")},
+        {SelectAllAction, tr("Select All|Selects the entire document")},
+        {DeleteAction, tr("Delete|Delete the cursor char or the selected text if any.")},
+    };
+    for (const auto& [action, hint] : hints) {
+        action->setToolTip(hint.section(u'|', 0, 0));
+        action->setStatusTip(hint.section(u'|', 1));
+    }
+    actions->AddUpdateHandler([this] { UpdateActions(); });
+}
+
+void TViewCommands::CreateMenus()
+{
+    ViewMenu = FManager->MainMenu()->addMenu(tr("&View"));
+    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
+    ViewMenu->addActions({FullScreenAction, OnTopAction});
+    ViewMenu->addSeparator();
+    ViewMenu->addActions({MainMenuAction, StatusBarAction});
+
+    FManager->EditMenu->insertActions(FManager->EditMenu->actions().value(0),
+                                      {UndoAction, RedoAction, CutAction, CopyAction, PasteAction, DeleteAction,
+                                       SelectAllAction});
+    FManager->EditMenu->insertSeparator(FManager->OptionsAction);
+    FManager->EditorPopup->insertActions(FManager->EditorPopup->actions().value(0),
+                                         {UndoAction, RedoAction, CutAction, CopyAction, PasteAction, DeleteAction,
+                                          SelectAllAction});
+    FManager->FormatMenu->insertAction(FManager->FormatMenu->actions().value(0), MenuWordwrapAction);
+
+    SyntaxPopup = new QMenu(FMainForm);
+    SyntaxPopup->setObjectName(QStringLiteral("SyntaxPopup"));
+    MarksPopup = new QMenu(FMainForm);
+    MarksPopup->setObjectName(QStringLiteral("MarksPopup"));
+    FManager->MainActions()->WatchMenu(ViewMenu);
+}
+
+QsciScintilla* TViewCommands::CurrentEditor() const
+{
+    return FManager->CurrentModule() ? FManager->CurrentModule()->Editor() : nullptr;
+}
+
+void TViewCommands::UpdateActions()
+{
+    QsciScintilla* editor = CurrentEditor();
+    const bool box = FocusedRapidBox() != nullptr;
+    const bool selected = editor && editor->hasSelectedText();
+    const bool writable = editor && !editor->isReadOnly();
+    CaretVisibleAction->setEnabled(editor);
+    WordwrapAction->setEnabled(editor);
+    MenuWordwrapAction->setEnabled(editor);
+    CutAction->setEnabled(box || (selected && writable));
+    CopyAction->setEnabled(box || selected);
+    PasteAction->setEnabled(box || (editor && editor->SendScintilla(QsciScintilla::SCI_CANPASTE)));
+    SelectAllAction->setEnabled(editor && editor->length() > 0);
+    DeleteAction->setEnabled(writable);
+    UndoAction->setEnabled(editor && editor->isUndoAvailable());
+    RedoAction->setEnabled(editor && editor->isRedoAvailable());
+    MainMenuAction->setChecked(FManager->MainMenu()->isVisible());
+
+    if (TEditorModule* module = FManager->CurrentModule()) {
+        const QString caption = TStatusBar::ExploreCaption(module->IsRemoteFile(), QFileInfo(module->FilePath()).isFile());
+        ExploreAction->setText(caption);
+        ExploreAction->setIconText(caption);
+    }
+}
+
+void TViewCommands::WireEditor(TEditorModule* module)
+{
+    QsciScintilla* editor = module->Editor();
+    TEditorSettings::ApplyEditorSettings(editor);
+    const auto refresh = [this, module] {
+        if (!FManager->ClosingProgram() && FManager->CurrentModule() == module)
+            UpdateStatusBar();
+    };
+    connect(editor, &QsciScintilla::cursorPositionChanged, this, refresh);
+    connect(editor, &QsciScintilla::selectionChanged, this, refresh);
+    connect(editor, &QsciScintilla::modificationChanged, this, refresh);
+    connect(editor, &QsciScintilla::linesChanged, this, refresh);
+    editor->viewport()->installEventFilter(this);
+}
+
+void TViewCommands::UpdateStatusBar()
+{
+    TEditorModule* module = FManager->CurrentModule();
+    if (!module) {
+        FStatusBar->ShowDocumentState({});
+        return;
+    }
+    if (!FStatusBar->isVisible() && FStatusBar->parentWidget() && FStatusBar->parentWidget()->isVisible())
+        return;
+    QsciScintilla* editor = module->Editor();
+    FStatusBar->ShowCaret(TStatusBar::CaretCaption(editor));
+    const THighlighter* highlighter = TSyntaxModule::HighlighterOf(editor);
+    FStatusBar->ShowSyntax(highlighter ? highlighter->FriendlyName() : QStringLiteral("Plain Text"));
+    FStatusBar->ShowDocumentState(
+        {true, module->IsModified(), !module->IsRemoteFile() && module->FilePath().isEmpty()});
+    EditorModifiedAction->setText(TStatusBar::ModifiedCaption(module->IsModified()));
+    EditorModifiedAction->setIconText(EditorModifiedAction->text());
+    const bool wraps = editor->wrapMode() != QsciScintilla::WrapNone;
+    WordwrapAction->setChecked(wraps);
+    MenuWordwrapAction->setChecked(wraps);
+}
+
+void TViewCommands::ShowEncoding(const QString& name)
+{
+    FStatusBar->ShowEncoding(name);
+}
+
+void TViewCommands::SetWordwrap(bool wrap)
+{
+    WordwrapAction->setChecked(wrap);
+    MenuWordwrapAction->setChecked(wrap);
+    if (QsciScintilla* editor = CurrentEditor())
+        editor->setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+}
+
+void TViewCommands::RunWithHighlighterOff(void (QsciScintilla::*command)())
+{
+    QsciScintilla* editor = CurrentEditor();
+    if (!editor)
+        return;
+    THighlighter* highlighter = TSyntaxModule::HighlighterOf(editor);
+    if (highlighter)
+        highlighter->SetEnabled(false);
+    (editor->*command)();
+    if (highlighter)
+        highlighter->SetEnabled(true);
+}
+
+void TViewCommands::SetStatusMessage(const QString& message)
+{
+    StatusTimer.stop();
+    FMainForm->setWindowTitle(QStringLiteral(" %1 ").arg(message));
+    StatusTimer.start();
+}
+
+void TViewCommands::KeysStateTimerTimer()
+{
+    FStatusBar->ShowLockKeys(FLocks);
+}
+
+void TViewCommands::ShowMainMenu(bool show)
+{
+    FManager->MainMenu()->setVisible(show);
+    MainMenuAction->setChecked(show);
+}
+
+void TViewCommands::ApplyProgramIcons(bool show)
+{
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("Adwaita"));
+    for (const auto& [name, icon] : CommandIcons)
+        if (QAction* action = FManager->MainActions()->Find(QString::fromLatin1(name))) {
+            action->setIcon(show ? QIcon::fromTheme(QString::fromLatin1(icon)) : QIcon());
+            action->setIconVisibleInMenu(show);
+        }
+}
+
+void TViewCommands::ApplyInterfaceSettings()
+{
+    const auto& settings = TInterfaceConfig::Values;
+    ApplyProgramIcons(settings.ProgramIconsShow);
+    MainMenuAction->setChecked(settings.ShowMainMenu);
+    StatusBarAction->setChecked(settings.StatusbarVisible);
+    FStatusBar->setVisible(settings.StatusbarVisible);
+    if (!FManager->InFullScreen())
+        ShowMainMenu(settings.ShowMainMenu && !settings.AutohideMainMenu);
+}
+
+void TViewCommands::EnterFullScreen()
+{
+    FMainForm->move(0, 0);
+    ShowMainMenu(false);
+    FManager->SetInFullScreen(true);
+    FullScreenAction->setChecked(true);
+    FMainForm->showFullScreen();
+}
+
+void TViewCommands::LeaveFullScreen()
+{
+    FManager->SetInFullScreen(false);
+    FullScreenAction->setChecked(false);
+    FMainForm->showNormal();
+    // The stored placement, not the one from before full screen.
+    const auto& settings = TInterfaceConfig::Values;
+    FMainForm->move(settings.Left, settings.Top);
+    FMainForm->resize(settings.Width, settings.Height);
+    ShowMainMenu(settings.ShowMainMenu && !settings.AutohideMainMenu);
+}
+
+void TViewCommands::RegisterRapidBox(QLineEdit* box)
+{
+    FRapidBoxes.append(box);
+}
+
+QLineEdit* TViewCommands::FocusedRapidBox() const
+{
+    for (const QPointer<QLineEdit>& box : FRapidBoxes)
+        if (box && box->hasFocus())
+            return box;
+    return nullptr;
+}
+
+bool TViewCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto& settings = TInterfaceConfig::Values;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        // Alt brings back an auto-hidden main menu.
+        if (watched == FMainForm && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && settings.ShowMainMenu
+            && settings.AutohideMainMenu)
+            ShowMainMenu(true);
+        break;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (auto* editorViewport = qobject_cast<QWidget*>(watched);
+            editorViewport && qobject_cast<QsciScintilla*>(editorViewport->parentWidget())) {
+            // A click in an editor hides an auto-hidden main menu again.
+            if (settings.AutohideMainMenu && FManager->MainMenu()->isVisible())
+                ShowMainMenu(false);
+            break;
+        }
+        auto* tabBar = qobject_cast<TTabBar*>(watched);
+        if (tabBar && tabBar->tabAt(mouse->position().toPoint()) >= 0)
+            break;
+        if (settings.EnhanceControls && !FManager->InFullScreen() && FMainForm->windowHandle())
+            FMainForm->windowHandle()->startSystemMove();
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        if (watched != FMainForm && settings.EnhanceControls && !qobject_cast<QsciScintilla*>(watched->parent())) {
+            if (FManager->InFullScreen())
+                LeaveFullScreen();
+            else if (FMainForm->isMaximized())
+                FMainForm->showNormal();
+            else {
+                FMaximizingByProgram = true;
+                FMainForm->showMaximized();
+            }
+        }
+        break;
+    case QEvent::WindowStateChange:
+        // Maximising by the user's window command goes to full screen when
+        // configured; our own maximising does not.
+        if (watched == FMainForm && FMainForm->isMaximized()
+            && !(static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMaximized)) {
+            if (!std::exchange(FMaximizingByProgram, false) && TBehaviourConfig::Values.FullScreenWhenMaximize
+                && !FManager->InFullScreen())
+                EnterFullScreen();
+        }
+        break;
+    case QEvent::MouseButtonRelease: {
+        // A middle click on the empty strip beside the tabs makes a new document.
+        auto* tabBar = qobject_cast<TTabBar*>(watched);
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (tabBar && mouse->button() == Qt::MiddleButton && tabBar->tabAt(mouse->position().toPoint()) < 0
+            && FManager->NewAction->isEnabled())
+            FManager->NewAction->trigger();
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
