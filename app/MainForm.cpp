@@ -72,6 +72,7 @@ void TMainForm::FormActivate()
     if (TBehaviourConfig::Values.FirstRun) {
         FManager->CreateFromFirstRun();
     } else {
+        FManager->CreateFromSessionFiles();
         FManager->CreateFromClipboard();
         FManager->CreateFromCommandLine(FCommandLine);
     }

@@ -1,18 +1,21 @@
 #include "app/ManagerModule.h"
 
 #include "app/ActionList.h"
+#include "app/AppInstances.h"
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "app/Encodings.h"
 #include "app/MainForm.h"
 #include "app/OpenFilesProgressForm.h"
+#include "app/RecentFilesMenu.h"
 #include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/ExtensionsConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "config/SessionConfig.h"
 #include "syntax/Highlighter.h"
 #include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
@@ -26,6 +29,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
@@ -34,6 +38,9 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSplitter>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 
@@ -64,6 +71,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
 
     CreateActions();
     CreateMenus();
+    CreateRecentFilesMenus();
     FMainForm->setMenuBar(FMainMenu);
     FViewCommands = new TViewCommands(this, FMainForm);
 
@@ -72,6 +80,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     WireTabs();
     FMainForm->setFocusProxy(FManagerForm);
 
+    CreateTimers();
     SetStatusMessage(tr("At your service!"));
 }
 
@@ -81,6 +90,7 @@ TManagerModule::~TManagerModule()
     SetStatusMessage(tr("See you later!"));
     FMainForm->StorePlacement(FInFullScreen);
     TInterfaceConfig::SaveConfig();
+    SaveHistories();
     TBehaviourConfig::Values.FirstRun = false;
     TBehaviourConfig::SaveConfig();
 
@@ -529,6 +539,7 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
     FOpeningFiles = false;
     SetOpeningLayoutHidden(false);
     SetCurrentEditorFromActiveTab();
+    UpdateTabsPopupFilesRecentMenu();
     return entries;
 }
 
@@ -662,13 +673,15 @@ QString TManagerModule::CheckedEncodingName(int menu) const
 
 // Saving ----------------------------------------------------------------------
 
-bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path)
+bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path, bool quiet)
 {
     const TSaveResult result = module->SaveToFile(path);
     if (result) {
         module->SetModified(false);
         return true;
     }
+    if (quiet)
+        return false;
     const QString reason = QStringLiteral("%1: %2").arg(path, result.ErrorText);
     if (result.Kind == TSaveResult::CannotCreate)
         TI18nModule::Instance()->ShowError(
@@ -829,6 +842,8 @@ void TManagerModule::CloseActionExecute()
 
 bool TManagerModule::CloseAll()
 {
+    if (TBehaviourConfig::Values.SaveSession)
+        SaveSession();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool result = true;
     bool noToAll = false;
@@ -906,4 +921,358 @@ void TManagerModule::NewActionExecute()
 void TManagerModule::ExitActionExecute()
 {
     FMainForm->close();
+}
+
+// Recent files, session, change monitoring and autosave -----------------------
+
+namespace {
+// Bookmark n is editor marker n.
+constexpr int BookmarkMarkers = 10;
+constexpr int ExternalTimerInterval = 5000;
+
+// Runs its function when the scope ends, however it ends.
+template <typename TFunction>
+struct TOnExit
+{
+    TFunction Run;
+    ~TOnExit() { Run(); }
+};
+
+// A path or file name as a menu caption, where "&" marks a shortcut key.
+QString MenuCaption(const QString& text)
+{
+    return QString(text).replace(u'&', QStringLiteral("&&"));
+}
+
+int SessionSelMode(long scintillaMode)
+{
+    switch (scintillaMode) {
+    case QsciScintilla::SC_SEL_LINES: return 1;
+    case QsciScintilla::SC_SEL_RECTANGLE:
+    case QsciScintilla::SC_SEL_THIN: return 2;
+    default: return 0;
+    }
+}
+
+QList<TSessionConfig::TMark> Bookmarks(QsciScintilla* editor)
+{
+    QList<TSessionConfig::TMark> marks;
+    for (int bookmark = 0; bookmark < BookmarkMarkers; ++bookmark) {
+        const unsigned long mask = 1ul << bookmark;
+        for (long line = editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0ul, long(mask)); line >= 0;
+             line = editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1),
+                                          long(mask))) {
+            // Markers mark whole lines: the position recorded is the line's start.
+            const auto position =
+                editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+            marks.append(TSessionConfig::TMark{bookmark, int(position), int(line)});
+        }
+    }
+    return marks;
+}
+
+TSessionConfig::TDocument SessionRecord(const TEditorModule* module, bool current)
+{
+    QsciScintilla* editor = module->Editor();
+    TSessionConfig::TDocument record;
+    record.FilePath = module->FilePath();
+    record.SelStart = int(editor->SendScintilla(QsciScintilla::SCI_GETANCHOR));
+    record.SelEnd = int(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS));
+    record.SelMode = SessionSelMode(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONMODE));
+    record.WordWrap = editor->wrapMode() != QsciScintilla::WrapNone;
+    record.Marks = Bookmarks(editor);
+    record.Remote = module->IsRemoteFile();
+    record.Current = current;
+    return record;
+}
+
+void RestoreSessionRecord(TEditorModule* module, const TSessionConfig::TDocument& record)
+{
+    QsciScintilla* editor = module->Editor();
+    // A negative anchor would drop the selection, a negative caret mean the end.
+    editor->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(std::max(0, record.SelStart)),
+                          long(std::max(0, record.SelEnd)));
+    // Normal needs no call: setting the stream mode would make caret moves extend the selection.
+    if (record.SelMode == 1)
+        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, QsciScintilla::SC_SEL_LINES);
+    else if (record.SelMode == 2)
+        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, QsciScintilla::SC_SEL_RECTANGLE);
+    if (record.WordWrap)
+        editor->setWrapMode(QsciScintilla::WrapWord);
+
+    const auto caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
+    const auto line = editor->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+    const auto visibleLine =
+        editor->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
+    const auto linesOnScreen = editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
+    editor->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE,
+                          static_cast<unsigned long>(std::max(0l, visibleLine - linesOnScreen / 2)));
+
+    for (const TSessionConfig::TMark& mark : record.Marks)
+        if (mark.Bookmark < BookmarkMarkers)
+            editor->markerAdd(mark.Line, mark.Bookmark);
+}
+} // namespace
+
+void TManagerModule::CreateRecentFilesMenus()
+{
+    ClearAllRecentAction = FMainActions->Add(QStringLiteral("ClearAllRecentAction"), QStringLiteral("File"),
+                                             tr("Clear recent files history..."), QKeySequence(),
+                                             [this] { ClearAllRecentActionExecute(); });
+    FMainForm->addAction(ClearAllRecentAction);
+
+    MenuRecentFilesMenu = new QMenu(tr("Recent files"), FileMenu);
+    MenuRecentFilesMenu->setObjectName(QStringLiteral("MenuRecentFilesMenu"));
+    const QList<QAction*> fileItems = FileMenu->actions();
+    FileMenu->insertMenu(fileItems.value(fileItems.indexOf(OpenDirectoryAction) + 1), MenuRecentFilesMenu);
+
+    RecentFilesMenu = new QMenu(tr("Recent files"), TabsPopup);
+    RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
+    TabsPopup->addMenu(RecentFilesMenu);
+}
+
+void TManagerModule::UpdateTabsPopupFilesRecentMenu()
+{
+    BuildRecentFilesMenu(RecentFilesMenu);
+    UpdateMainMenuFilesRecentMenu();
+}
+
+void TManagerModule::UpdateMainMenuFilesRecentMenu()
+{
+    BuildRecentFilesMenu(MenuRecentFilesMenu);
+}
+
+void TManagerModule::BuildRecentFilesMenu(QMenu* menu)
+{
+    menu->menuAction()->setEnabled(false);
+    // A rebuild may run from one of these items' own handlers, so they go later.
+    for (QAction* item : menu->actions()) {
+        menu->removeAction(item);
+        if (QMenu* group = item->menu())
+            group->deleteLater();
+        else if (item->parent() == menu)
+            item->deleteLater();
+    }
+    if (!TRecentFilesMenu::Available())
+        return;
+
+    menu->menuAction()->setEnabled(true);
+    ClearAllRecentAction->setText(TRecentFilesMenu::ClearAllCaption(int(THistoryConfig::RecentFiles.size())));
+    const QIcon directoryIcon = FMainForm->style()->standardIcon(QStyle::SP_DirIcon);
+    const QIcon fileIcon = FMainForm->style()->standardIcon(QStyle::SP_FileIcon);
+    const QList<TRecentFilesMenu::TGroup> groups = TRecentFilesMenu::Groups(THistoryConfig::RecentFiles);
+    for (const TRecentFilesMenu::TGroup& group : groups) {
+        auto* groupMenu = new QMenu(MenuCaption(group.Directory), menu);
+        groupMenu->setIcon(directoryIcon);
+        menu->addMenu(groupMenu);
+        for (const QString& path : group.Paths()) {
+            QAction* item = groupMenu->addAction(fileIcon, MenuCaption(FileName(path)));
+            connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
+        }
+    }
+    menu->addSeparator();
+    connect(menu->addAction(tr("Open all files in the history")), &QAction::triggered, this,
+            [this] { OpenAllRecentFiles(); });
+    menu->addAction(ClearAllRecentAction);
+
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const TRecentFilesMenu::TGroup& group = groups[i];
+        if (!group.DirectoryExists)
+            continue;
+        QMenu* groupMenu = menu->actions().at(i)->menu();
+        groupMenu->addSeparator();
+        const QString directory = group.Directory;
+        connect(groupMenu->addAction(tr("Explore this directory")), &QAction::triggered, this,
+                [directory] { QDesktopServices::openUrl(QUrl::fromLocalFile(directory)); });
+        connect(groupMenu->addAction(tr("Open this directory files")), &QAction::triggered, this,
+                [this, group] { OpenFiles(group.ExistingPaths()); });
+        connect(groupMenu->addAction(tr("Delete this directory history")), &QAction::triggered, this,
+                [this, group] {
+                    if (TI18nModule::Instance()->Confirm(
+                            TRecentFilesMenu::DeleteDirectoryQuestion(int(group.FileNames.size()))))
+                        DeleteDirectoryHistory(group.Paths());
+                });
+    }
+}
+
+void TManagerModule::OpenAllRecentFiles()
+{
+    const QStringList history = THistoryConfig::RecentFiles;
+    const QStringList kept = OpenFiles(history);
+    // What the run filtered out (excluded types) leaves the history.
+    THistoryConfig::RecentFiles.removeIf(
+        [&](const QString& path) { return history.contains(path) && !kept.contains(path); });
+    UpdateTabsPopupFilesRecentMenu();
+}
+
+void TManagerModule::DeleteDirectoryHistory(const QStringList& paths)
+{
+    THistoryConfig::RemoveRecentFiles(paths);
+    UpdateTabsPopupFilesRecentMenu();
+}
+
+void TManagerModule::ClearAllRecentActionExecute()
+{
+    const int count = int(THistoryConfig::RecentFiles.size());
+    if (count == 0 || !TI18nModule::Instance()->Confirm(TRecentFilesMenu::ClearAllQuestion(count)))
+        return;
+    THistoryConfig::ResetRecentFiles();
+    UpdateTabsPopupFilesRecentMenu();
+}
+
+void TManagerModule::SaveHistories()
+{
+    THistoryConfig::SaveOpenUrls();
+    THistoryConfig::SaveSearchQueries();
+    THistoryConfig::SaveReplaceQueries();
+    if (TBehaviourConfig::Values.RecentHistoryEnable)
+        THistoryConfig::SaveRecentFiles();
+}
+
+void TManagerModule::SaveSession()
+{
+    QList<TSessionConfig::TDocument> records;
+    for (const TEditorModule* module : std::as_const(FEditorModules))
+        records.append(SessionRecord(module, module == FCurrentModule));
+    TSessionConfig::SaveConfig(records);
+}
+
+void TManagerModule::CreateFromSessionFiles()
+{
+    if (!TBehaviourConfig::Values.SaveSession)
+        return;
+    const QList<TSessionConfig::TDocument>& session = TSessionConfig::Documents;
+    QStringList paths;
+    for (const TSessionConfig::TDocument& record : session)
+        paths.append(record.FilePath);
+    if (paths.isEmpty())
+        return;
+
+    OpenFiles(paths);
+    for (const TSessionConfig::TDocument& record : session)
+        if (TEditorModule* module = FindEditor(record.FilePath))
+            RestoreSessionRecord(module, record);
+
+    if (FEditorModules.size() > 1 && QFileInfo(TSessionConfig::LastPath).isFile())
+        if (TEditorModule* last = FindEditor(TSessionConfig::LastPath))
+            ActivateEditor(last);
+}
+
+void TManagerModule::ApplyBehaviourSettings()
+{
+    FMainForm->Instances()->SetActive(TBehaviourConfig::Values.ReuseInstance);
+    THistoryConfig::ResetDisabled();
+    UpdateTabsPopupFilesRecentMenu();
+    EnableTimers();
+}
+
+void TManagerModule::CreateTimers()
+{
+    ExternalTimer = new QTimer(this);
+    ExternalTimer->setObjectName(QStringLiteral("ExternalTimer"));
+    ExternalTimer->setInterval(ExternalTimerInterval);
+    connect(ExternalTimer, &QTimer::timeout, this, &TManagerModule::ExternalTimerTimer);
+    AutosaveTimer = new QTimer(this);
+    AutosaveTimer->setObjectName(QStringLiteral("AutosaveTimer"));
+    connect(AutosaveTimer, &QTimer::timeout, this, &TManagerModule::AutosaveTimerTimer);
+    ApplyBehaviourSettings();
+}
+
+void TManagerModule::EnableTimers()
+{
+    // An interval under a second would keep the program writing.
+    AutosaveTimer->setInterval(std::max(1, TBehaviourConfig::Values.AutoSaveInterval) * 1000);
+    if (TBehaviourConfig::Values.AutoSaveEnable)
+        AutosaveTimer->start();
+    else
+        AutosaveTimer->stop();
+    if (TBehaviourConfig::Values.MonitoringExternal)
+        ExternalTimer->start();
+    else
+        ExternalTimer->stop();
+}
+
+void TManagerModule::ExternalTimerTimer()
+{
+    ExternalTimer->stop();
+    // Monitoring may have been switched off while a question was open.
+    TOnExit restart{[this] {
+        if (TBehaviourConfig::Values.MonitoringExternal)
+            ExternalTimer->start();
+    }};
+    // The question's event loop may close documents meanwhile.
+    const QList<TEditorModule*> modules = FEditorModules;
+    for (TEditorModule* module : modules) {
+        if (FConfirmReloadFileVisible || !FEditorModules.contains(module))
+            continue;
+        const QString path = module->FilePath();
+        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->LastFileSize() == -1)
+            continue;
+        const qint64 size = TSysUtils::GetSizeOfFile(path);
+        if (size == module->LastFileSize())
+            continue;
+
+        FConfirmReloadFileVisible = true;
+        FManagerForm->EditorTabs->setCurrentWidget(module->Tab());
+        const auto answer = TI18nModule::Instance()->Question(
+            tr("The file \"%1\" has externally changed. Do you want to reload this file now?").arg(FileName(path)));
+        if (!FEditorModules.contains(module)) {
+            FConfirmReloadFileVisible = false;
+            continue;
+        }
+        if (answer == QMessageBox::Yes)
+            ReloadDocument(module);
+        SetCurrentEditorFromActiveTab();
+        // Whatever the answer, this change is not reported again.
+        module->SetLastFileSize(size);
+        FConfirmReloadFileVisible = false;
+    }
+}
+
+void TManagerModule::ReloadDocument(TEditorModule* module)
+{
+    // The text comes back as it was last read; the save encoding stays.
+    const TTextEncoding* encoding = module->Encoding();
+    QString error;
+    QsciScintilla* editor = module->Editor();
+    editor->setUpdatesEnabled(false);
+    const bool loaded = module->LoadFromFile(module->FilePath(), encoding, &error);
+    editor->setUpdatesEnabled(true);
+    module->SetEncoding(encoding);
+    if (!loaded)
+        TI18nModule::Instance()->ShowError(
+            tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(module->FilePath(), error)));
+}
+
+void TManagerModule::AutosaveTimerTimer()
+{
+    AutosaveTimer->stop();
+    // Off as well, so the autosave's own writes are never taken for external changes.
+    ExternalTimer->stop();
+    TOnExit restart{[this] { EnableTimers(); }};
+    SetStatusMessage(tr("Autosaving..."));
+
+    const QList<TEditorModule*> modules = FEditorModules;
+    for (TEditorModule* module : modules) {
+        if (!module->IsModified())
+            continue;
+        if (module->IsRemoteFile()) {
+            UploadRemoteDocument(module);
+            continue;
+        }
+        const QString path = module->FilePath();
+        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+            continue;
+        // Failures stay silent; the document stays modified for the next tick.
+        if (WriteDocument(module, path, true))
+            module->SetLastFileSize(TSysUtils::GetSizeOfFile(path));
+    }
+    FMainActions->UpdateActions();
+}
+
+void TManagerModule::UploadRemoteDocument(TEditorModule* module)
+{
+    // Remote documents go back to their host with the FTP client, which the
+    // program does not have yet; local documents are never uploaded.
+    Q_UNUSED(module);
 }

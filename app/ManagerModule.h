@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QTimer;
 class TActionList;
 class TDialogsModule;
 class TEditorModule;
@@ -146,8 +147,8 @@ private:
     void SetOpeningLayoutHidden(bool hidden);
     void OpenDirectory(const QString& directory);
 
-    // Saving. Each reports its failure and leaves the document modified.
-    bool WriteDocument(TEditorModule* module, const QString& path);
+    // Saving. Each reports its failure (unless `quiet`) and leaves the document modified.
+    bool WriteDocument(TEditorModule* module, const QString& path, bool quiet = false);
     bool SaveDocument(TEditorModule* module);
     bool SaveDocumentAs(TEditorModule* module);
     void AfterSave(TEditorModule* module);
@@ -180,4 +181,39 @@ private:
     TDialogsModule* FDialogsModule;
     TViewCommands* FViewCommands = nullptr;
     QMenuBar* FMainMenu = nullptr;
+
+    // Recent files, session, change monitoring and autosave ------------------
+public:
+    // Rebuilds both "Recent files" menus; the second only the main menu's.
+    void UpdateTabsPopupFilesRecentMenu();
+    void UpdateMainMenuFilesRecentMenu();
+    // Reopens the last session's documents with their selections.
+    void CreateFromSessionFiles();
+    // Resets switched-off histories, rebuilds the recent menus, sets the timers.
+    void ApplyBehaviourSettings();
+    // The ticks of ExternalTimer and AutosaveTimer.
+    void ExternalTimerTimer();
+    void AutosaveTimerTimer();
+    bool ConfirmReloadFileVisible() const { return FConfirmReloadFileVisible; }
+
+    QAction* ClearAllRecentAction = nullptr;
+    QMenu* RecentFilesMenu = nullptr;     // in TabsPopup
+    QMenu* MenuRecentFilesMenu = nullptr; // in FileMenu
+    QTimer* ExternalTimer = nullptr;
+    QTimer* AutosaveTimer = nullptr;
+
+private:
+    void CreateRecentFilesMenus();
+    void BuildRecentFilesMenu(QMenu* menu);
+    void OpenAllRecentFiles();
+    void DeleteDirectoryHistory(const QStringList& paths);
+    void ClearAllRecentActionExecute();
+    void SaveHistories();
+    void SaveSession();
+    void CreateTimers();
+    void EnableTimers();
+    void ReloadDocument(TEditorModule* module);
+    void UploadRemoteDocument(TEditorModule* module);
+
+    bool FConfirmReloadFileVisible = false;
 };

@@ -201,6 +201,34 @@
         <source>Save the &quot;%1&quot; changes?</source>
         <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Clear recent files history...</source>
+        <translation>Borrar el historial de archivos recientes...</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <source>Open all files in the history</source>
+        <translation>Abrir todos los archivos del historial</translation>
+    </message>
+    <message>
+        <source>Explore this directory</source>
+        <translation>Explorar este directorio</translation>
+    </message>
+    <message>
+        <source>Open this directory files</source>
+        <translation>Abrir los archivos de este directorio</translation>
+    </message>
+    <message>
+        <source>Delete this directory history</source>
+        <translation>Borrar el historial de este directorio</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; has externally changed. Do you want to reload this file now?</source>
+        <translation>El archivo &quot;%1&quot; ha cambiado externamente. ¿Desea volver a cargarlo ahora?</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFilesProgressForm</name>

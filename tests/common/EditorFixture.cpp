@@ -32,6 +32,17 @@ void TEditorFixture::Start(const QStringList& arguments)
     FForm->FormActivate();
 }
 
+void TEditorFixture::Restart(const QStringList& arguments)
+{
+    if (FForm && FForm->Manager())
+        FForm->close();
+    // Gone before the next one starts, so that one runs as the only copy.
+    FForm.reset();
+    TGeneralConfig::LoadConfig();
+    QApplication::clipboard()->clear();
+    Start(arguments);
+}
+
 TManagerModule* TEditorFixture::Manager() const
 {
     return FForm ? FForm->Manager() : nullptr;

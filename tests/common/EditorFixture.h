@@ -21,6 +21,9 @@ public:
 
     // Settings may be changed between construction and Start().
     void Start(const QStringList& arguments = {});
+    // Closes the editor as the user would and starts it again in the same
+    // home, with the settings it saved.
+    void Restart(const QStringList& arguments = {});
 
     TTestEnvironment& Environment() { return FEnvironment; }
     TScriptedAnswers& Answers() { return FAnswers; }

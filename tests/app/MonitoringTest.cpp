@@ -1,0 +1,216 @@
+#include "app/EditorModule.h"
+#include "app/Encodings.h"
+#include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
+#include "syntax/SyntaxModule.h"
+#include "tests/common/EditorFixture.h"
+#include "tests/common/TestMain.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QString ReloadQuestion(const QString& fileName)
+{
+    return QStringLiteral("The file \"%1\" has externally changed. Do you want to reload this file now?")
+        .arg(fileName);
+}
+
+// Another program writes to the file.
+void AppendElsewhere(const QString& path, const QByteArray& text)
+{
+    QCOMPARE(QProcess::execute("sh", {"-c", "printf '%s' \"$1\" >> \"$2\"", "sh", QString::fromUtf8(text), path}),
+             0);
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class TMonitoringTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void changedFileIsOffered_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("Yes reloads") << QMessageBox::Yes << "alpha\nmore\n" << false;
+        QTest::newRow("No keeps the edit") << QMessageBox::No << "edited" << true;
+        QTest::newRow("Cancel keeps the edit") << QMessageBox::Cancel << "edited" << true;
+    }
+
+    void changedFileIsOffered()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QString, text);
+        QFETCH(bool, modified);
+        TEditorFixture fixture;
+        const QString a = fixture.Environment().WriteFile("a.txt", "alpha\n");
+        const QString b = fixture.Environment().WriteFile("b.txt", "beta\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({a});
+        manager->CurrentModule()->Editor()->setText("edited");
+        manager->OpenFiles({b});
+        fixture.Answers().Answer(ReloadQuestion("a.txt"), answer);
+
+        AppendElsewhere(a, "more\n");
+        manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Asked(), QStringList{ReloadQuestion("a.txt")});
+        QCOMPARE(fixture.CurrentCaption(), QString("a.txt"));
+        QCOMPARE(manager->CurrentModule()->Editor()->text(), text);
+        QCOMPARE(manager->CurrentModule()->Editor()->isModified(), modified);
+        QVERIFY(!manager->ConfirmReloadFileVisible());
+        QVERIFY(manager->ExternalTimer->isActive());
+
+        // The same change is reported once, the next one again.
+        manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Asked().size(), 1);
+        AppendElsewhere(a, "again\n");
+        manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Asked().size(), 2);
+    }
+
+    void onlySizeChangesByOthersAreReported()
+    {
+        TEditorFixture fixture;
+        const QString a = fixture.Environment().WriteFile("a.txt", "alpha\n");
+        const QString b = fixture.Environment().WriteFile("b.txt", "beta\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({a});
+
+        fixture.Environment().WriteFile("a.txt", "omega\n");
+        manager->ExternalTimerTimer();
+        manager->CurrentModule()->Editor()->setText("saved by us, longer");
+        manager->SaveAction->trigger();
+        manager->ExternalTimerTimer();
+
+        // Opened while monitoring was off: its size is unknown, so never compared.
+        TBehaviourConfig::Values.MonitoringExternal = false;
+        manager->OpenFiles({b});
+        TBehaviourConfig::Values.MonitoringExternal = true;
+        AppendElsewhere(b, "more\n");
+        manager->ExternalTimerTimer();
+        QVERIFY(fixture.Answers().Asked().isEmpty());
+    }
+
+    void reloadKeepsEncodingAndHighlighter()
+    {
+        TEditorFixture fixture;
+        const QString file = fixture.Environment().WriteFile("a.cpp", "int a;\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({file});
+        TEditorModule* module = manager->CurrentModule();
+        module->SetEncoding(TEncodings::UTF7());
+        THighlighter* highlighter = TSyntaxModule::HighlighterOf(module->Editor());
+        QVERIFY(highlighter);
+
+        // "+AOk-" is UTF-7 for an e with an acute accent; detected afresh it would stay as it is.
+        AppendElsewhere(file, "// caf+AOk-\n");
+        fixture.Answers().Answer(ReloadQuestion("a.cpp"), QMessageBox::Yes);
+        manager->ExternalTimerTimer();
+        QCOMPARE(module->Editor()->text(), QString::fromUtf8("int a;\n// caf\u00e9\n"));
+        QCOMPARE(module->Encoding(), TEncodings::UTF7());
+        QCOMPARE(TSyntaxModule::HighlighterOf(module->Editor()), highlighter);
+    }
+
+    void autosaveWritesModifiedNamedDocuments()
+    {
+        TEditorFixture fixture;
+        TBehaviourConfig::Values.AutoSaveEnable = true;
+        const QString file = fixture.Environment().WriteFile("a.txt", "alpha\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({file});
+        TEditorModule* named = manager->CurrentModule();
+        named->Editor()->setText("autosaved\n");
+        TEditorModule* unnamed = manager->CreateNewEditor();
+        unnamed->Editor()->setText("nowhere to go");
+
+        manager->AutosaveTimerTimer();
+        QCOMPARE(Contents(file), QByteArray("autosaved\n"));
+        QVERIFY(!named->Editor()->isModified());
+        QVERIFY(unnamed->Editor()->isModified());
+        QVERIFY(manager->AutosaveTimer->isActive());
+        QVERIFY(manager->ExternalTimer->isActive());
+        // Its own write is not an external change.
+        manager->ExternalTimerTimer();
+        QVERIFY(fixture.Answers().Asked().isEmpty());
+    }
+
+    void failedAutosaveIsSilent()
+    {
+        TEditorFixture fixture;
+        const QString file = fixture.Environment().WriteFile("locked/a.txt", "alpha\n");
+        const QString folder = fixture.Environment().Home() + "/locked";
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({file});
+        manager->CurrentModule()->Editor()->setText("changed\n");
+
+        const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+        const auto unlock = qScopeGuard([&] {
+            QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+        });
+        if (QFile probe(file); probe.open(QIODevice::Append))
+            QSKIP("Permissions do not hold for this user (root)");
+
+        manager->AutosaveTimerTimer();
+        QCOMPARE(Contents(file), QByteArray("alpha\n"));
+        QVERIFY(manager->CurrentModule()->Editor()->isModified());
+        QVERIFY(fixture.Answers().Messages().isEmpty());
+    }
+
+    void timersFollowBehaviourSettings_data()
+    {
+        QTest::addColumn<bool>("autosave");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<bool>("monitoring");
+        QTest::addColumn<int>("autosaveMs");
+        QTest::newRow("defaults") << false << 60 << true << 60000;
+        QTest::newRow("autosave every 5 s, no monitoring") << true << 5 << false << 5000;
+        QTest::newRow("interval 0") << true << 0 << true << 1000;
+    }
+
+    void timersFollowBehaviourSettings()
+    {
+        QFETCH(bool, autosave);
+        QFETCH(int, interval);
+        QFETCH(bool, monitoring);
+        QFETCH(int, autosaveMs);
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        TBehaviourConfig::Values.AutoSaveEnable = autosave;
+        TBehaviourConfig::Values.AutoSaveInterval = interval;
+        TBehaviourConfig::Values.MonitoringExternal = monitoring;
+
+        manager->ApplyBehaviourSettings();
+        QCOMPARE(manager->AutosaveTimer->isActive(), autosave);
+        QCOMPARE(manager->AutosaveTimer->interval(), autosaveMs);
+        QCOMPARE(manager->ExternalTimer->isActive(), monitoring);
+        QCOMPARE(manager->ExternalTimer->interval(), 5000);
+        // A tick leaves them as the settings say.
+        manager->AutosaveTimerTimer();
+        QCOMPARE(manager->AutosaveTimer->isActive(), autosave);
+        QCOMPARE(manager->ExternalTimer->isActive(), monitoring);
+    }
+};
+
+TOVEL_TEST(TMonitoringTest)
+#include "MonitoringTest.moc"
