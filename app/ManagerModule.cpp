@@ -16,6 +16,7 @@
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
 #include "config/SessionConfig.h"
+#include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
@@ -333,6 +334,22 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
 void TManagerModule::SetStatusMessage(const QString& message)
 {
     FViewCommands->SetStatusMessage(message);
+}
+
+void TManagerModule::ApplySettings()
+{
+    FViewCommands->WordwrapAction->setChecked(TEditorConfig::Values.Wordwrap);
+    FViewCommands->MenuWordwrapAction->setChecked(TEditorConfig::Values.Wordwrap);
+    FViewCommands->ApplyInterfaceSettings();
+    ApplyBehaviourSettings();
+    ApplyEditorSettingsToAll();
+    FViewCommands->UpdateStatusBar();
+}
+
+void TManagerModule::ApplyEditorSettingsToAll()
+{
+    for (TEditorModule* module : std::as_const(FEditorModules))
+        TEditorSettings::ApplyEditorSettings(module->Editor());
 }
 
 TEditorModule* TManagerModule::FindEditor(const QString& filePath) const

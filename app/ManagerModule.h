@@ -51,6 +51,11 @@ public:
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
+
+    // Carries changed settings into the running program: word wrap checks,
+    // interface, behaviour, then the editor settings of every document.
+    void ApplySettings();
+    void ApplyEditorSettingsToAll();
     QMenuBar* MainMenu() const { return FMainMenu; }
 
     TEditorModule* CreateNewEditor();

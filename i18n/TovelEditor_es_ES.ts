@@ -229,6 +229,18 @@
         <source>The file &quot;%1&quot; has externally changed. Do you want to reload this file now?</source>
         <translation>El archivo &quot;%1&quot; ha cambiado externamente. ¿Desea volver a cargarlo ahora?</translation>
     </message>
+    <message>
+        <source>At your service!</source>
+        <translation>¡A su servicio!</translation>
+    </message>
+    <message>
+        <source>See you later!</source>
+        <translation>¡Hasta luego!</translation>
+    </message>
+    <message>
+        <source>Autosaving...</source>
+        <translation>Guardando automáticamente...</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFilesProgressForm</name>
@@ -369,6 +381,13 @@
     </message>
 </context>
 <context>
+    <name>TSysUtils</name>
+    <message>
+        <source>only %1 of %2 bytes could be written; the disk may be full</source>
+        <translation>solo se pudieron escribir %1 de %2 bytes; el disco puede estar lleno</translation>
+    </message>
+</context>
+<context>
     <name>TUnknowExtensionForm</name>
     <message>
         <source>Tovel Editor - Unknow extension</source>
@@ -385,6 +404,85 @@
     <message>
         <source>Associate the extension &quot;%1&quot; with...</source>
         <translation>Asociar la extensión &quot;%1&quot; con...</translation>
+    </message>
+</context>
+<context>
+    <name>TViewCommands</name>
+    <message>
+        <source>Tovel Editor</source>
+        <translation>Tovel Editor</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Stay on top</source>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>Main menu</source>
+        <translation>Menú principal</translation>
+    </message>
+    <message>
+        <source>Statusbar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Wordwrap</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Cut|Cuts the selection and puts it on the Clipboard</source>
+        <translation>Cortar|Corta la selección y la pone en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Copy|Copies the selection and puts it on the Clipboard</source>
+        <translation>Copiar|Copia la selección y la pone en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Paste|Inserts Clipboard contents</source>
+        <translation>Pegar|Inserta el contenido del portapapeles</translation>
+    </message>
+    <message>
+        <source>Select All|Selects the entire document</source>
+        <translation>Seleccionar todo|Selecciona todo el documento</translation>
+    </message>
+    <message>
+        <source>Delete|Delete the cursor char or the selected text if any.</source>
+        <translation>Eliminar|Elimina el carácter del cursor o el texto seleccionado, si lo hay.</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
 </context>
 </TS>

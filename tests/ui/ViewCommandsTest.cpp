@@ -1,0 +1,198 @@
+#include "app/ActionList.h"
+#include "app/EditorModule.h"
+#include "app/MainForm.h"
+#include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
+#include "config/EditorConfig.h"
+#include "config/InterfaceConfig.h"
+#include "tests/common/EditorFixture.h"
+#include "tests/common/TestMain.h"
+#include "ui/StatusBar.h"
+#include "ui/ViewCommands.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+
+class TViewCommandsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newDocumentsTakeTheEditorSettings()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        QsciScintilla* editor = fixture.Manager()->CurrentModule()->Editor();
+        QCOMPARE(editor->tabWidth(), 2);
+        QCOMPARE(editor->edgeMode(), QsciScintilla::EdgeNone);
+        QVERIFY(editor->marginWidth(0) > 0);
+        QCOMPARE(editor->font().pointSize(), 10);
+    }
+
+    void appliedSettingsReachEveryDocument()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->CreateNewEditor();
+        TEditorConfig::Values.TabWidth = 8;
+        TEditorConfig::Values.RightEdge = 80;
+        TEditorConfig::Values.Wordwrap = true;
+        TInterfaceConfig::Values.StatusbarVisible = false;
+        manager->ApplySettings();
+        for (TEditorModule* module : manager->EditorModules()) {
+            QCOMPARE(module->Editor()->tabWidth(), 8);
+            QCOMPARE(module->Editor()->edgeColumn(), 80);
+            QVERIFY(module->Editor()->wrapMode() != QsciScintilla::WrapNone);
+        }
+        QVERIFY(manager->ViewCommands()->MenuWordwrapAction->isChecked());
+        QVERIFY(!manager->ViewCommands()->StatusBar()->isVisible());
+        QVERIFY(!manager->ViewCommands()->StatusBarAction->isChecked());
+    }
+
+    void caretCaption()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TViewCommands* view = fixture.Manager()->ViewCommands();
+        QCOMPARE(view->CaretVisibleAction->text(), QString(" 1 : 1 / 1 "));
+
+        QsciScintilla* editor = fixture.Manager()->CurrentModule()->Editor();
+        editor->setText("first\nabcdefghij\nlast");
+        editor->setSelection(1, 1, 1, 4);
+        QCOMPARE(view->CaretVisibleAction->text(), QString(" 5 [3] : 2 / 3 "));
+        QVERIFY(view->CaretVisibleAction->toolTip().contains("3 selected"));
+        QCOMPARE(view->EditorModifiedAction->text(), QString(" Modified "));
+    }
+
+    void statusMessagesLastAWhile()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        QCOMPARE(fixture.Form()->windowTitle(), QString(" At your service! "));
+        TViewCommands* view = fixture.Manager()->ViewCommands();
+        view->StatusTimer.setInterval(20);
+        fixture.Manager()->SetStatusMessage("Saved");
+        QCOMPARE(fixture.Form()->windowTitle(), QString(" Saved "));
+        QTRY_COMPARE(fixture.Form()->windowTitle(), QString("Tovel Editor"));
+    }
+
+    void leavingFullScreenRestoresTheStoredPlacement()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TViewCommands* view = fixture.Manager()->ViewCommands();
+        fixture.Form()->resize(500, 400);
+        view->FullScreenAction->trigger();
+        QVERIFY(fixture.Manager()->InFullScreen());
+        QVERIFY(!fixture.Manager()->MainMenu()->isVisible());
+        view->FullScreenAction->trigger();
+        QVERIFY(!fixture.Manager()->InFullScreen());
+        QCOMPARE(fixture.Form()->size(), QSize(760, 580));
+        QVERIFY(fixture.Manager()->MainMenu()->isVisible());
+    }
+
+    void maximisingEntersFullScreenWhenConfigured_data()
+    {
+        QTest::addColumn<bool>("fullScreenWhenMaximize");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+
+    void maximisingEntersFullScreenWhenConfigured()
+    {
+        QFETCH(bool, fullScreenWhenMaximize);
+        TEditorFixture fixture;
+        TBehaviourConfig::Values.FullScreenWhenMaximize = fullScreenWhenMaximize;
+        fixture.Start();
+        fixture.Form()->setWindowState(Qt::WindowMaximized);
+        QCOMPARE(fixture.Manager()->InFullScreen(), fullScreenWhenMaximize);
+    }
+
+    void clipboardCommandsPreferAFocusedRapidBox()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->CurrentModule()->Editor()->setText("editor text");
+        manager->CurrentModule()->Editor()->selectAll();
+
+        auto* box = new QLineEdit("box text", fixture.Form());
+        manager->ViewCommands()->RegisterRapidBox(box);
+        box->show();
+        QApplication::setActiveWindow(fixture.Form());
+        box->setFocus();
+        box->selectAll();
+        QTRY_VERIFY(box->hasFocus());
+        manager->MainActions()->UpdateActions();
+        manager->ViewCommands()->CopyAction->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("box text"));
+
+        manager->CurrentModule()->Editor()->setFocus();
+        QTRY_VERIFY(!box->hasFocus());
+        manager->ViewCommands()->CopyAction->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QString("editor text"));
+    }
+
+    void editCommandsFollowTheEditor()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        TViewCommands* view = manager->ViewCommands();
+        manager->MainActions()->UpdateActions();
+        QVERIFY(!view->UndoAction->isEnabled());
+        QVERIFY(!view->CopyAction->isEnabled());
+        QVERIFY(!view->SelectAllAction->isEnabled());
+
+        QsciScintilla* editor = manager->CurrentModule()->Editor();
+        QTest::keyClicks(editor, "abc");
+        editor->selectAll();
+        manager->MainActions()->UpdateActions();
+        QVERIFY(view->UndoAction->isEnabled());
+        QVERIFY(view->CopyAction->isEnabled());
+        QVERIFY(view->CutAction->isEnabled());
+
+        view->UndoAction->trigger();
+        QVERIFY(editor->text().isEmpty());
+        manager->MainActions()->UpdateActions();
+        QVERIFY(view->RedoAction->isEnabled());
+        view->RedoAction->trigger();
+        QCOMPARE(editor->text(), QString("abc"));
+    }
+
+    void wordwrapCommandsStayTogether()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TViewCommands* view = fixture.Manager()->ViewCommands();
+        view->MenuWordwrapAction->trigger();
+        QVERIFY(view->WordwrapAction->isChecked());
+        QVERIFY(fixture.Manager()->CurrentModule()->Editor()->wrapMode() != QsciScintilla::WrapNone);
+        view->WordwrapAction->trigger();
+        QVERIFY(!view->MenuWordwrapAction->isChecked());
+        QCOMPARE(fixture.Manager()->CurrentModule()->Editor()->wrapMode(), QsciScintilla::WrapNone);
+    }
+
+    void mainMenuAndStatusBarCommandsAreSaved()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TViewCommands* view = fixture.Manager()->ViewCommands();
+        view->MainMenuAction->trigger();
+        view->StatusBarAction->trigger();
+        QVERIFY(!fixture.Manager()->MainMenu()->isVisible());
+        QVERIFY(!TInterfaceConfig::Values.ShowMainMenu);
+        TInterfaceConfig::LoadConfig();
+        QVERIFY(!TInterfaceConfig::Values.ShowMainMenu);
+        QVERIFY(!TInterfaceConfig::Values.StatusbarVisible);
+    }
+};
+
+TOVEL_TEST(TViewCommandsTest)
+#include "ViewCommandsTest.moc"
