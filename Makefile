@@ -34,6 +34,7 @@ fuzz:
 # BENCH_ARGS passes options through, e.g. BENCH_ARGS=--benchmark_filter=Encode
 bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target TovelBench
+	$(BUILD_DIR)/bench/DocumentBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/EncodingBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SyntaxBench $(BENCH_ARGS)
 

@@ -11,8 +11,11 @@
 namespace {
 // Text that is already UTF-8 goes to the control as it is: no decoding, and
 // no UTF-16 copy three times its size.
-bool IsEditorReady(const TTextEncoding* encoding, QByteArrayView text)
+bool IsEditorReady(const TDetectedEncoding& detected, QByteArrayView text)
 {
+    const TTextEncoding* encoding = detected.Encoding;
+    if (detected.CheckedUtf8)
+        return true;
     if (encoding == TEncodings::UTF8() || encoding == TEncodings::UTF8NoBOM())
         return TUTF8Validator::IsAscii(text) || TUTF8Validator::IsUTF8(text);
     if (encoding == TEncodings::ANSI() || encoding == TEncodings::ASCII())
@@ -29,6 +32,8 @@ void ReplaceText(QsciScintilla* editor, QByteArrayView utf8)
 {
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0ul);
     editor->SendScintilla(QsciScintilla::SCI_CLEARALL);
+    // One allocation of the final size instead of growing step by step.
+    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 1);
     editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1ul);
     editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
@@ -67,7 +72,7 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
     const TDetectedEncoding detected = TEncodingDetector::Detect(*bytes, forced);
     loaded.Encoding = detected.Encoding;
     const QByteArrayView text = QByteArrayView(*bytes).sliced(detected.MarkLength);
-    if (IsEditorReady(detected.Encoding, text)) {
+    if (IsEditorReady(detected, text)) {
         loaded.LineBreak = TLineBreaks::DetectUtf8(text);
         ReplaceText(editor, text);
     } else {

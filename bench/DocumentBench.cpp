@@ -1,0 +1,135 @@
+// Opening a 100 MB file into a document's editor control (read, detect,
+// decode, ready to paint) and saving it again, with `cat` as the floor.
+
+#include "app/EditorModule.h"
+#include "app/Encodings.h"
+#include "app/TextEncoding.h"
+#include "bench/PeakMemory.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+namespace {
+constexpr qsizetype FileSize = 100 * 1024 * 1024;
+
+std::map<std::string, QString>& Samples()
+{
+    static std::map<std::string, QString> samples;
+    return samples;
+}
+
+void WriteSample(const QTemporaryDir& dir, const std::string& name, QStringView line, const TTextEncoding* encoding)
+{
+    QString text;
+    const qsizetype lineBytes = encoding->Encode(line).size() - encoding->Preamble().size();
+    text.reserve(FileSize / lineBytes * line.size() + line.size());
+    for (qsizetype bytes = 0; bytes < FileSize; bytes += lineBytes)
+        text += line;
+    const QString path = dir.filePath(QString::fromStdString(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encoding->Encode(text)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    Samples()[name] = path;
+}
+
+void Report(benchmark::State& state, const QString& path, double peakMb)
+{
+    const qint64 size = QFile(path).size();
+    state.SetBytesProcessed(state.iterations() * size);
+    state.counters["peak_MB"] = peakMb;
+    state.counters["peak_x_file"] = peakMb * 1024 * 1024 / double(size);
+}
+
+void CatFloor(benchmark::State& state, const std::string& name)
+{
+    const QByteArray command = "cat '" + QFile::encodeName(Samples().at(name)) + "' > /dev/null";
+    for (auto _ : state)
+        if (std::system(command.constData()) != 0)
+            state.SkipWithError("cat failed");
+    Report(state, Samples().at(name), 0);
+}
+
+void OpenIntoEditor(benchmark::State& state, const std::string& name)
+{
+    const QString path = Samples().at(name);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tabs = std::make_unique<QTabWidget>();
+        auto module = std::make_unique<TEditorModule>(tabs.get());
+        TPeakMemory memory;
+        state.ResumeTiming();
+
+        QString error;
+        if (!module->LoadFromFile(path, nullptr, &error))
+            state.SkipWithError(qPrintable(error));
+        benchmark::DoNotOptimize(module->Editor()->SendScintilla(QsciScintilla::SCI_GETLINECOUNT));
+
+        state.PauseTiming();
+        peak = std::max(peak, memory.ExtraMb());
+        module.reset();
+        tabs.reset();
+        state.ResumeTiming();
+    }
+    Report(state, path, peak);
+}
+
+void SaveFromEditor(benchmark::State& state, const std::string& name)
+{
+    const QString path = Samples().at(name);
+    QTabWidget tabs;
+    TEditorModule module(&tabs);
+    QString error;
+    module.LoadFromFile(path, nullptr, &error);
+    const QString target = path + QStringLiteral(".saved");
+    for (auto _ : state)
+        if (!module.SaveToFile(target))
+            state.SkipWithError("save failed");
+    Report(state, path, 0);
+    QFile::remove(target);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+
+    QTemporaryDir dir;
+    const char16_t* world = u"  if (name == \"日本語\") return \"café 😀\"; // naïve façade, Größe\n";
+    const char16_t* latin = u"  Línea 42: el café está en la esquina; naïve façade, über Größe\n";
+    WriteSample(dir, "utf8", world, TEncodings::UTF8NoBOM());
+    WriteSample(dir, "ansi", latin, TEncodings::ANSI());
+    WriteSample(dir, "utf16le", world, TEncodings::Unicode());
+
+    for (const char* name : {"utf8", "ansi", "utf16le"}) {
+        const std::string file = name;
+        benchmark::RegisterBenchmark(("Cat/" + file).c_str(), CatFloor, file)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(("Open/" + file).c_str(), OpenIntoEditor, file)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        benchmark::RegisterBenchmark(("Save/" + file).c_str(), SaveFromEditor, file)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
