@@ -621,22 +621,22 @@ bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool
 
 void TManagerModule::OpenFileActionExecute()
 {
-    const QString start = FLastOpenDlgInitialDir.isEmpty() ? TSysUtils::GetUserDesktopDirPath() : FLastOpenDlgInitialDir;
-    const QStringList files = FDialogsModule->ExecuteOpenDialog(start, HighlighterFilters());
-    if (files.isEmpty())
-        return;
-    FLastOpenDlgInitialDir = QFileInfo(files.first()).absolutePath();
-    OpenFiles(files);
+    OpenWithDialog(nullptr);
 }
 
 void TManagerModule::OpenFileAsExecute(int tag)
+{
+    OpenWithDialog(TEncodings::FromTag(tag));
+}
+
+void TManagerModule::OpenWithDialog(const TTextEncoding* encoding)
 {
     const QString start = FLastOpenDlgInitialDir.isEmpty() ? TSysUtils::GetUserDesktopDirPath() : FLastOpenDlgInitialDir;
     const QStringList files = FDialogsModule->ExecuteOpenDialog(start, HighlighterFilters());
     if (files.isEmpty())
         return;
     FLastOpenDlgInitialDir = QFileInfo(files.first()).absolutePath();
-    OpenFiles(files, TEncodings::FromTag(tag));
+    OpenFiles(files, encoding);
 }
 
 void TManagerModule::OpenDirectoryActionExecute()
@@ -725,12 +725,8 @@ bool TManagerModule::SaveDocument(TEditorModule* module)
             return false;
         FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
         saved = WriteDocument(module, path);
-        if (saved) {
-            module->SetFilePath(path);
-            module->SetCaption(FileName(path));
-            if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FSyntaxModule, path))
-                TSyntaxModule::Attach(module->Editor(), highlighter);
-        }
+        if (saved)
+            TakeNewName(module, path);
     }
     AfterSave(module);
     return saved;
@@ -753,16 +749,22 @@ bool TManagerModule::SaveDocumentAs(TEditorModule* module)
         FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
         saved = WriteDocument(module, path);
         if (saved) {
+            // Saved under a local name, a remote document becomes local.
             module->SetRemoteHostId(QString());
             module->SetIsRemoteFile(false);
-            module->SetFilePath(path);
-            module->SetCaption(FileName(path));
-            if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FSyntaxModule, path))
-                TSyntaxModule::Attach(module->Editor(), highlighter);
+            TakeNewName(module, path);
         }
     }
     AfterSave(module);
     return saved;
+}
+
+void TManagerModule::TakeNewName(TEditorModule* module, const QString& path)
+{
+    module->SetFilePath(path);
+    module->SetCaption(FileName(path));
+    if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FSyntaxModule, path))
+        TSyntaxModule::Attach(module->Editor(), highlighter);
 }
 
 void TManagerModule::AfterSave(TEditorModule* module)

@@ -123,6 +123,7 @@ private:
     void NewActionExecute();
     void OpenFileActionExecute();
     void OpenFileAsExecute(int tag);
+    void OpenWithDialog(const TTextEncoding* encoding);
     void OpenDirectoryActionExecute();
     void SaveActionExecute();
     void SaveAsActionExecute();
@@ -157,6 +158,8 @@ private:
     bool SaveDocument(TEditorModule* module);
     bool SaveDocumentAs(TEditorModule* module);
     void AfterSave(TEditorModule* module);
+    // The document now lives at `path`: its name, caption and language follow.
+    void TakeNewName(TEditorModule* module, const QString& path);
     // Asks whether to save a modified document and does what the answer says.
     // Returns false when the user cancelled or the save failed.
     enum class TCloseAnswer { Closed, Kept, Cancelled };
