@@ -134,6 +134,31 @@ TLineBreak TLineBreaks::DetectUtf8(QByteArrayView text)
 
 std::optional<QByteArray> TLineBreaks::ApplyUtf8(QByteArrayView text, TLineBreak style)
 {
+    // Most documents are saved in the style they were read in: find that out
+    // with a few vectorised searches before looking at every byte.
+    const bool hasSeparator = text.contains(QByteArrayView(Utf8LineSeparator));
+    switch (style) {
+    case TLineBreak::LF:
+        if (!hasSeparator && !text.contains('\r'))
+            return std::nullopt;
+        break;
+    case TLineBreak::CR:
+        if (!hasSeparator && !text.contains('\n'))
+            return std::nullopt;
+        break;
+    case TLineBreak::LineSeparator:
+        if (!text.contains('\r') && !text.contains('\n'))
+            return std::nullopt;
+        break;
+    case TLineBreak::CRLF:
+        if (!hasSeparator) {
+            const qsizetype pairs = text.count(QByteArrayView("\r\n"));
+            if (text.count('\r') == pairs && text.count('\n') == pairs)
+                return std::nullopt;
+        }
+        break;
+    }
+
     const QByteArrayView breakText = Utf8Text(style);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
