@@ -13,8 +13,13 @@ TAnsiEncoding::TAnsiEncoding()
         bytes[i] = char(i);
     const QString text = TIcuConverter(CodePage).ToUnicode(QByteArrayView(bytes, 256));
     Q_ASSERT(text.size() == 256);
-    for (int i = 0; i < 256; ++i)
+    for (int i = 0; i < 256; ++i) {
         FToUnicode[size_t(i)] = text[i].unicode();
+        const QByteArray utf8 = QString(text[i]).toUtf8();
+        Q_ASSERT(utf8.size() <= 3);
+        FToUtf8[size_t(i)][0] = char(utf8.size());
+        std::copy(utf8.cbegin(), utf8.cend(), FToUtf8[size_t(i)].begin() + 1);
+    }
 }
 
 QByteArrayView TAnsiEncoding::Preamble() const
@@ -37,4 +42,25 @@ QString TAnsiEncoding::Decode(QByteArrayView bytes) const
     for (const char byte : bytes)
         *out++ = FToUnicode[static_cast<unsigned char>(byte)];
     return text;
+}
+
+QByteArray TAnsiEncoding::DecodeToUtf8(QByteArrayView bytes) const
+{
+    qsizetype length = 0;
+    for (const char byte : bytes)
+        length += FToUtf8[static_cast<unsigned char>(byte)][0];
+    QByteArray utf8(length, Qt::Uninitialized);
+    char* out = utf8.data();
+    for (const char byte : bytes) {
+        const auto& sequence = FToUtf8[static_cast<unsigned char>(byte)];
+        const int size = sequence[0];
+        out[0] = sequence[1];
+        if (size > 1) {
+            out[1] = sequence[2];
+            if (size > 2)
+                out[2] = sequence[3];
+        }
+        out += size;
+    }
+    return utf8;
 }

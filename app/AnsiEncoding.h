@@ -16,9 +16,14 @@ public:
     // Characters the code page lacks are written as "?".
     QByteArray Encode(QStringView text) const override;
     QString Decode(QByteArrayView bytes) const override;
+    // The same text as UTF-8, without the detour through UTF-16 that would
+    // hold three copies of a big file at once.
+    QByteArray DecodeToUtf8(QByteArrayView bytes) const;
 
 private:
     // ICU's mapping of each byte, taken once: decoding big files through a
     // table is several times faster than through the converter.
     std::array<char16_t, 256> FToUnicode{};
+    // Each byte's UTF-8 form: its length, then up to three bytes.
+    std::array<std::array<char, 4>, 256> FToUtf8{};
 };

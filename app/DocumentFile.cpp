@@ -1,5 +1,7 @@
 #include "app/DocumentFile.h"
 
+#include "app/AnsiEncoding.h"
+
 #include "app/EncodingDetector.h"
 #include "app/Encodings.h"
 #include "app/TextEncoding.h"
@@ -30,11 +32,16 @@ bool IsUtf8(const TTextEncoding* encoding)
 
 void ReplaceText(QsciScintilla* editor, QByteArrayView utf8)
 {
+    // Change notifications carry a copy of the inserted text: for a whole
+    // file that is a second copy of it, and nobody needs them while it loads.
+    const auto eventMask = editor->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
+    editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0ul);
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0ul);
     editor->SendScintilla(QsciScintilla::SCI_CLEARALL);
     // One allocation of the final size instead of growing step by step.
     editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 1);
     editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
     editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1ul);
     editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
     editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0ul);
@@ -75,6 +82,11 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
     if (IsEditorReady(detected, text)) {
         loaded.LineBreak = TLineBreaks::DetectUtf8(text);
         ReplaceText(editor, text);
+    } else if (detected.Encoding == TEncodings::ANSI()) {
+        const QByteArray utf8 = static_cast<const TAnsiEncoding*>(TEncodings::ANSI())->DecodeToUtf8(text);
+        bytes.reset();
+        loaded.LineBreak = TLineBreaks::DetectUtf8(utf8);
+        ReplaceText(editor, utf8);
     } else {
         QString decoded = detected.Encoding->Decode(text);
         bytes.reset();
