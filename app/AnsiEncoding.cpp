@@ -44,12 +44,17 @@ QString TAnsiEncoding::Decode(QByteArrayView bytes) const
     return text;
 }
 
-QByteArray TAnsiEncoding::DecodeToUtf8(QByteArrayView bytes) const
+qsizetype TAnsiEncoding::Utf8Length(QByteArrayView bytes) const
 {
     qsizetype length = 0;
     for (const char byte : bytes)
         length += FToUtf8[static_cast<unsigned char>(byte)][0];
-    QByteArray utf8(length, Qt::Uninitialized);
+    return length;
+}
+
+QByteArray TAnsiEncoding::DecodeToUtf8(QByteArrayView bytes) const
+{
+    QByteArray utf8(Utf8Length(bytes), Qt::Uninitialized);
     char* out = utf8.data();
     for (const char byte : bytes) {
         const auto& sequence = FToUtf8[static_cast<unsigned char>(byte)];

@@ -19,6 +19,7 @@ public:
     // The same text as UTF-8, without the detour through UTF-16 that would
     // hold three copies of a big file at once.
     QByteArray DecodeToUtf8(QByteArrayView bytes) const;
+    qsizetype Utf8Length(QByteArrayView bytes) const;
 
 private:
     // ICU's mapping of each byte, taken once: decoding big files through a

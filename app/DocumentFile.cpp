@@ -8,44 +8,57 @@
 #include "app/UTF8Validator.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
-// Text that is already UTF-8 goes to the control as it is: no decoding, and
-// no UTF-16 copy three times its size.
-bool IsEditorReady(const TDetectedEncoding& detected, QByteArrayView text)
-{
-    const TTextEncoding* encoding = detected.Encoding;
-    if (detected.CheckedUtf8)
-        return true;
-    if (encoding == TEncodings::UTF8() || encoding == TEncodings::UTF8NoBOM())
-        return TUTF8Validator::IsAscii(text) || TUTF8Validator::IsUTF8(text);
-    if (encoding == TEncodings::ANSI() || encoding == TEncodings::ASCII())
-        return TUTF8Validator::IsAscii(text);
-    return false;
-}
-
 bool IsUtf8(const TTextEncoding* encoding)
 {
     return encoding == TEncodings::UTF8() || encoding == TEncodings::UTF8NoBOM();
 }
 
+// Puts a whole new text into the control: not an edit (no undo step, the
+// document starts unmodified), and without change notifications, which would
+// each carry a copy of the inserted text.
+class TLoadingText
+{
+public:
+    TLoadingText(QsciScintilla* editor, qsizetype length)
+        : FEditor(editor)
+        , FEventMask(editor->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK))
+    {
+        FEditor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0ul);
+        FEditor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0ul);
+        FEditor->SendScintilla(QsciScintilla::SCI_CLEARALL);
+        // One allocation of the final size instead of growing step by step.
+        FEditor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(length) + 1);
+    }
+
+    ~TLoadingText()
+    {
+        FEditor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(FEventMask));
+        FEditor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1ul);
+        FEditor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
+        FEditor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0ul);
+        FEditor->SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
+    }
+
+    void Append(QByteArrayView utf8)
+    {
+        FEditor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    }
+
+    void Clear() { FEditor->SendScintilla(QsciScintilla::SCI_CLEARALL); }
+
+private:
+    QsciScintilla* FEditor;
+    long FEventMask;
+};
+
 void ReplaceText(QsciScintilla* editor, QByteArrayView utf8)
 {
-    // Change notifications carry a copy of the inserted text: for a whole
-    // file that is a second copy of it, and nobody needs them while it loads.
-    const auto eventMask = editor->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK);
-    editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0ul);
-    editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0ul);
-    editor->SendScintilla(QsciScintilla::SCI_CLEARALL);
-    // One allocation of the final size instead of growing step by step.
-    editor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(utf8.size()) + 1);
-    editor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
-    editor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(eventMask));
-    editor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1ul);
-    editor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-    editor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0ul);
-    editor->SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
+    TLoadingText loading(editor, utf8.size());
+    loading.Append(utf8);
 }
 
 QByteArrayView EditorText(QsciScintilla* editor)
@@ -67,8 +80,140 @@ int EolMode(TLineBreak lineBreak)
 }
 } // namespace
 
+namespace {
+constexpr qint64 ChunkSize = 8 * 1024 * 1024;
+
+// What one pass over a file found, chunk by chunk, without keeping it.
+struct TFileScan
+{
+    QByteArray Head;          // the first bytes, for the byte-order mark
+    bool WellFormedUtf8 = true;
+    bool HasHighBytes = false;
+    bool HasLineSeparator = false;
+    bool HasCR = false;
+    bool HasLF = false;
+    qsizetype AnsiUtf8Length = 0; // the file's size once read as ANSI into UTF-8
+};
+
+// The start of a UTF-8 sequence cut off by the end of `bytes`, or its size.
+qsizetype CompleteLength(QByteArrayView bytes)
+{
+    for (qsizetype i = bytes.size() - 1; i >= 0 && i >= bytes.size() - 4; --i) {
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte < 0x80)
+            return bytes.size();
+        if (byte >= 0xC0) {
+            const qsizetype needed = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+            return i + needed > bytes.size() ? i : bytes.size();
+        }
+    }
+    return bytes.size();
+}
+
+// Reads `file` in chunks, handing each to `take`; false when reading failed.
+template <class TTake>
+bool ReadChunks(QFile& file, TTake take)
+{
+    QByteArray chunk(qMin(qMax(file.size(), qint64(1)), ChunkSize), Qt::Uninitialized);
+    qint64 read = 0;
+    while ((read = file.read(chunk.data(), chunk.size())) > 0)
+        take(QByteArrayView(chunk.constData(), read));
+    return read == 0 && file.error() == QFileDevice::NoError;
+}
+
+std::optional<TFileScan> ScanFile(QFile& file)
+{
+    TFileScan scan;
+    const auto* ansi = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
+    QByteArray pending;
+    const auto look = [&](QByteArrayView text) {
+        scan.HasLineSeparator = scan.HasLineSeparator || text.contains(QByteArrayView("\xE2\x80\xA8"));
+        scan.HasCR = scan.HasCR || text.contains('\r');
+        scan.HasLF = scan.HasLF || text.contains('\n');
+        if (!TUTF8Validator::IsAscii(text)) {
+            scan.HasHighBytes = true;
+            scan.WellFormedUtf8 = scan.WellFormedUtf8 && TUTF8Validator::IsUTF8(text);
+        }
+    };
+    const bool read = ReadChunks(file, [&](QByteArrayView chunk) {
+        if (scan.Head.size() < 4)
+            scan.Head += chunk.first(qMin<qsizetype>(4 - scan.Head.size(), chunk.size()));
+        scan.AnsiUtf8Length += ansi->Utf8Length(chunk);
+        // A sequence cut by the chunk's end is checked with the next chunk.
+        pending.append(chunk);
+        const qsizetype complete = CompleteLength(pending);
+        look(QByteArrayView(pending).first(complete));
+        pending.remove(0, complete);
+    });
+    if (!read)
+        return std::nullopt;
+    if (!pending.isEmpty()) {
+        look(pending);
+        scan.WellFormedUtf8 = false; // cut short by the end of the file
+    }
+    return scan;
+}
+
+// What a scan says about the file as the detector would decide it.
+TDetectedEncoding Detect(const TFileScan& scan, const TTextEncoding* forced)
+{
+    if (forced || scan.Head.startsWith("\xEF\xBB\xBF") || scan.Head.startsWith("\xFF\xFE")
+        || scan.Head.startsWith("\xFE\xFF"))
+        return TEncodingDetector::Detect(scan.Head, forced);
+    if (scan.HasHighBytes && scan.WellFormedUtf8)
+        return {TEncodings::UTF8NoBOM(), 0, true};
+    return {TEncodings::ANSI(), 0};
+}
+} // namespace
+
 std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QString& path,
                                                const TTextEncoding* forced, QString* error)
+{
+    QFile file(path);
+    const auto failed = [&]() -> std::optional<TLoadedFile> {
+        if (error)
+            *error = file.errorString();
+        return std::nullopt;
+    };
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential())
+        return file.isOpen() ? LoadWhole(editor, path, forced, error) : failed();
+    const std::optional<TFileScan> scan = ScanFile(file);
+    if (!scan)
+        return failed();
+
+    TLoadedFile loaded;
+    loaded.Size = file.size();
+    const TDetectedEncoding detected = Detect(*scan, forced);
+    loaded.Encoding = detected.Encoding;
+    const TTextEncoding* encoding = detected.Encoding;
+    const bool ascii = !scan->HasHighBytes;
+    // Text that is UTF-8 (ASCII included) goes in as it is, ANSI text through
+    // a table, a chunk at a time: the whole file is never held twice. UTF-16,
+    // UTF-7 and text that does not match a forced encoding are decoded whole.
+    const bool asItIs = (IsUtf8(encoding) && scan->WellFormedUtf8)
+                        || ((encoding == TEncodings::ANSI() || encoding == TEncodings::ASCII()) && ascii);
+    const bool convert = encoding == TEncodings::ANSI() && !ascii;
+    if (!asItIs && !convert)
+        return LoadWhole(editor, path, forced, error);
+
+    const qsizetype length = convert ? scan->AnsiUtf8Length : loaded.Size - detected.MarkLength;
+    TLoadingText loading(editor, length);
+    file.seek(detected.MarkLength);
+    const auto* table = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
+    const bool read = ReadChunks(file, [&](QByteArrayView chunk) {
+        loading.Append(convert ? QByteArrayView(table->DecodeToUtf8(chunk)) : chunk);
+    });
+    if (!read) {
+        loading.Clear();
+        return failed();
+    }
+    loaded.LineBreak = TLineBreaks::FromFound(scan->HasLineSeparator, scan->HasCR, scan->HasLF);
+    editor->SendScintilla(QsciScintilla::SCI_SETEOLMODE, EolMode(loaded.LineBreak));
+    return loaded;
+}
+
+std::optional<TLoadedFile> TDocumentFile::LoadWhole(QsciScintilla* editor, const QString& path,
+                                                    const TTextEncoding* forced, QString* error)
 {
     std::optional<QByteArray> bytes = TEncodingDetector::ReadBytes(path, error);
     if (!bytes)
@@ -78,23 +223,12 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
     loaded.Size = bytes->size();
     const TDetectedEncoding detected = TEncodingDetector::Detect(*bytes, forced);
     loaded.Encoding = detected.Encoding;
-    const QByteArrayView text = QByteArrayView(*bytes).sliced(detected.MarkLength);
-    if (IsEditorReady(detected, text)) {
-        loaded.LineBreak = TLineBreaks::DetectUtf8(text);
-        ReplaceText(editor, text);
-    } else if (detected.Encoding == TEncodings::ANSI()) {
-        const QByteArray utf8 = static_cast<const TAnsiEncoding*>(TEncodings::ANSI())->DecodeToUtf8(text);
-        bytes.reset();
-        loaded.LineBreak = TLineBreaks::DetectUtf8(utf8);
-        ReplaceText(editor, utf8);
-    } else {
-        QString decoded = detected.Encoding->Decode(text);
-        bytes.reset();
-        loaded.LineBreak = TLineBreaks::Detect(decoded);
-        const QByteArray utf8 = decoded.toUtf8();
-        decoded = QString();
-        ReplaceText(editor, utf8);
-    }
+    QString decoded = detected.Encoding->Decode(QByteArrayView(*bytes).sliced(detected.MarkLength));
+    bytes.reset();
+    loaded.LineBreak = TLineBreaks::Detect(decoded);
+    const QByteArray utf8 = decoded.toUtf8();
+    decoded = QString();
+    ReplaceText(editor, utf8);
     editor->SendScintilla(QsciScintilla::SCI_SETEOLMODE, EolMode(loaded.LineBreak));
     return loaded;
 }

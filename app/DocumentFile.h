@@ -37,4 +37,10 @@ public:
 
     // The text with the spaces and tabs at the end of each line removed.
     static QString TrimTrailingSpaces(const QString& text);
+
+private:
+    // Reads and decodes the whole file at once: for encodings the control
+    // cannot take a chunk at a time.
+    static std::optional<TLoadedFile> LoadWhole(QsciScintilla* editor, const QString& path,
+                                                const TTextEncoding* forced, QString* error);
 };

@@ -121,13 +121,16 @@ qsizetype Utf8BreakLength(const char* p, const char* end)
 
 TLineBreak TLineBreaks::DetectUtf8(QByteArrayView text)
 {
-    if (text.contains(QByteArrayView(Utf8LineSeparator)))
+    return FromFound(text.contains(QByteArrayView(Utf8LineSeparator)), text.contains('\r'), text.contains('\n'));
+}
+
+TLineBreak TLineBreaks::FromFound(bool lineSeparator, bool cr, bool lf)
+{
+    if (lineSeparator)
         return TLineBreak::LineSeparator;
-    const bool hasCR = text.contains('\r');
-    const bool hasLF = text.contains('\n');
-    if (hasCR && !hasLF)
+    if (cr && !lf)
         return TLineBreak::CR;
-    if (!hasLF || hasCR)
+    if (!lf || cr)
         return TLineBreak::CRLF;
     return TLineBreak::LF;
 }

@@ -30,5 +30,7 @@ public:
     // The same for UTF-8 text, as the editor control holds it. ApplyUtf8
     // gives nothing when the text is already in the style.
     static TLineBreak DetectUtf8(QByteArrayView text);
+    // The same rule from what a scan found.
+    static TLineBreak FromFound(bool lineSeparator, bool cr, bool lf);
     static std::optional<QByteArray> ApplyUtf8(QByteArrayView text, TLineBreak style);
 };

@@ -1,4 +1,6 @@
 #include "app/EditorModule.h"
+#include "app/Encodings.h"
+#include "tests/common/TestEnvironment.h"
 #include "tests/common/TestMain.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -65,6 +67,49 @@ private slots:
         QTest::keyClicks(editor, text);
         QTest::keyClick(editor, key.key(), key.keyboardModifiers());
         QCOMPARE(editor->text(), result.replace('\t', QString(editor->tabWidth(), ' ')));
+    }
+
+    // Big files are read a chunk (8 MiB) at a time: what straddles a chunk's
+    // end must be judged as a whole.
+    void detectionAcrossChunks_data()
+    {
+        QTest::addColumn<QByteArray>("tail");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<int>("lineBreak");
+        QTest::addColumn<QString>("lastCharacters");
+        const int lf = int(TLineBreak::LF);
+        QTest::newRow("UTF-8 split by the chunk end") << QByteArray("\xC3\xA9\n") << "UTF-8 (NB)" << lf
+                                                      << QString::fromUtf8("é\n");
+        QTest::newRow("ANSI byte in the second chunk") << QByteArray("x\xE9\n") << "ANSI" << lf
+                                                       << QString::fromUtf8("xé\n");
+        QTest::newRow("cut-off sequence at the end") << QByteArray("\n\xE2\x82") << "ANSI" << lf
+                                                     << QString::fromUtf8("\nâ\u201A");
+        QTest::newRow("line separator split") << QByteArray("\xE2\x80\xA8z") << "UTF-8 (NB)"
+                                              << int(TLineBreak::LineSeparator) << QString::fromUtf8("\u2028z");
+    }
+
+    void detectionAcrossChunks()
+    {
+        QFETCH(QByteArray, tail);
+        QFETCH(QString, encoding);
+        QFETCH(int, lineBreak);
+        QFETCH(QString, lastCharacters);
+        TTestEnvironment environment;
+        QByteArray content(8 * 1024 * 1024 - 1, 'a');
+        content[1000] = '\n';
+        content += tail;
+        const QString path = environment.WriteFile("big.txt", content);
+
+        QTabWidget tabs;
+        TEditorModule module(&tabs);
+        QString error;
+        QVERIFY(module.LoadFromFile(path, nullptr, &error));
+        QCOMPARE(TEncodings::Name(module.Encoding()), encoding);
+        QCOMPARE(int(module.LineBreak()), lineBreak);
+        QCOMPARE(module.LastFileSize(), qint64(content.size()));
+        const QString text = module.Editor()->text();
+        QVERIFY(text.endsWith(lastCharacters));
+        QVERIFY(!module.IsModified());
     }
 
     void copyAndPasteThroughInsertKeys()
