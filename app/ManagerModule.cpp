@@ -956,6 +956,8 @@ struct TOnExit
     TFunction Run;
     ~TOnExit() { Run(); }
 };
+template <typename TFunction>
+TOnExit(TFunction) -> TOnExit<TFunction>;
 
 // A path or file name as a menu caption, where "&" marks a shortcut key.
 QString MenuCaption(const QString& text)
