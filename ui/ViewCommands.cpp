@@ -25,6 +25,8 @@
 #include <QMouseEvent>
 #include <QWindow>
 
+#include <functional>
+
 namespace {
 constexpr int StatusMessageMs = 5000;
 constexpr int KeysStateMs = 200;
@@ -39,6 +41,29 @@ const std::pair<const char*, const char*> CommandIcons[] = {
     {"PasteAction", "edit-paste"},        {"SelectAllAction", "edit-select-all"},
     {"DeleteAction", "edit-delete"},      {"UndoAction", "edit-undo"},
     {"RedoAction", "edit-redo"},          {"FullScreenAction", "view-fullscreen"},
+};
+// Sees every key press of the program before the widget it is meant for.
+class TKeyPreview : public QObject
+{
+public:
+    using THandler = std::function<void(QWidget*, QKeyEvent*)>;
+
+    TKeyPreview(QObject* parent, THandler handler)
+        : QObject(parent)
+        , FHandler(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            FHandler(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event));
+        return false;
+    }
+
+private:
+    THandler FHandler;
 };
 } // namespace
 
@@ -76,6 +101,14 @@ TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
     FStatusBar->installEventFilter(this);
     manager->ManagerForm()->EditorTabs->TabBar()->installEventFilter(this);
     FMainForm->installEventFilter(this);
+    // The tabbed area sees keys before the control that has the focus.
+    qApp->installEventFilter(new TKeyPreview(this, [this](QWidget* widget, QKeyEvent* key) {
+        const auto& settings = TInterfaceConfig::Values;
+        // Alt brings back an auto-hidden main menu.
+        if (widget->window() == FMainForm && key->key() == Qt::Key_Alt && settings.ShowMainMenu
+            && settings.AutohideMainMenu)
+            ShowMainMenu(true);
+    }));
 
     ApplyInterfaceSettings();
 }
@@ -382,12 +415,6 @@ bool TViewCommands::eventFilter(QObject* watched, QEvent* event)
 {
     const auto& settings = TInterfaceConfig::Values;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        // Alt brings back an auto-hidden main menu.
-        if (watched == FMainForm && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Alt && settings.ShowMainMenu
-            && settings.AutohideMainMenu)
-            ShowMainMenu(true);
-        break;
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (auto* editorViewport = qobject_cast<QWidget*>(watched);

@@ -179,6 +179,20 @@ private slots:
         QCOMPARE(fixture.Manager()->CurrentModule()->Editor()->wrapMode(), QsciScintilla::WrapNone);
     }
 
+    void autoHiddenMainMenu()
+    {
+        TEditorFixture fixture;
+        TInterfaceConfig::Values.AutohideMainMenu = true;
+        fixture.Start();
+        QMenuBar* menu = fixture.Manager()->MainMenu();
+        QVERIFY(!menu->isVisible());
+        QsciScintilla* editor = fixture.Manager()->CurrentModule()->Editor();
+        QTest::keyPress(editor, Qt::Key_Alt, Qt::AltModifier);
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(editor->viewport(), Qt::LeftButton);
+        QVERIFY(!menu->isVisible());
+    }
+
     void mainMenuAndStatusBarCommandsAreSaved()
     {
         TEditorFixture fixture;
