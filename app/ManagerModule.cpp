@@ -21,6 +21,7 @@
 #include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
+#include "ui/BookmarkGlyphs.h"
 #include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
@@ -348,8 +349,10 @@ void TManagerModule::ApplySettings()
 
 void TManagerModule::ApplyEditorSettingsToAll()
 {
-    for (TEditorModule* module : std::as_const(FEditorModules))
+    for (TEditorModule* module : std::as_const(FEditorModules)) {
         TEditorSettings::ApplyEditorSettings(module->Editor());
+        TBookmarkGlyphs::Install(module->Editor(), TEditorConfig::Values.GutterVisible);
+    }
 }
 
 TEditorModule* TManagerModule::FindEditor(const QString& filePath) const

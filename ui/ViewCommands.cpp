@@ -10,6 +10,7 @@
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
+#include "ui/BookmarkGlyphs.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
 #include "ui/StatusBar.h"
@@ -278,6 +279,7 @@ void TViewCommands::WireEditor(TEditorModule* module)
 {
     QsciScintilla* editor = module->Editor();
     TEditorSettings::ApplyEditorSettings(editor);
+    TBookmarkGlyphs::Install(editor, TEditorConfig::Values.GutterVisible);
     const auto refresh = [this, module] {
         if (!FManager->ClosingProgram() && FManager->CurrentModule() == module)
             UpdateStatusBar();

@@ -193,6 +193,31 @@ private slots:
         QVERIFY(!menu->isVisible());
     }
 
+    void bookmarkGlyphsShowInTheGutter()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        QsciScintilla* editor = fixture.Manager()->CurrentModule()->Editor();
+        editor->setText("one\ntwo\nthree");
+        editor->markerAdd(1, 3);
+        const QImage shot = editor->grab().toImage();
+        if (!qEnvironmentVariableIsEmpty("TOVEL_SAVE_SHOTS"))
+            shot.save("/tmp/bookmark-gutter.png");
+        const int left = editor->marginWidth(0);
+        const int lineHeight = editor->textHeight(0);
+        int glyphPixels = 0;
+        for (int x = left; x < left + editor->marginWidth(1); ++x)
+            for (int y = 0; y < 3 * lineHeight; ++y) {
+                const QColor pixel = shot.pixelColor(x, y);
+                glyphPixels += pixel.blue() > 150 && pixel.red() < 120;
+            }
+        QVERIFY2(glyphPixels > 20, "the glyph of bookmark 3 is painted");
+        // Only on the line it marks.
+        const int markedTop = lineHeight;
+        for (int y = 0; y < markedTop - 1; ++y)
+            QVERIFY(shot.pixelColor(left + 8, y).red() > 120 || shot.pixelColor(left + 8, y).blue() < 150);
+    }
+
     void mainMenuAndStatusBarCommandsAreSaved()
     {
         TEditorFixture fixture;
