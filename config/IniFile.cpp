@@ -43,6 +43,24 @@ QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder(bytes);
 }
 
+bool IsQuoted(QStringView value)
+{
+    return value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"');
+}
+
+// Values keep their outer blanks through a pair of quotes, which readers of
+// these files strip, as the platform's own reader does.
+QString Unquoted(QStringView value)
+{
+    return (IsQuoted(value) ? value.sliced(1, value.size() - 2) : value).toString();
+}
+
+QString Quoted(const QString& value)
+{
+    const bool blankEdges = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
+    return blankEdges || IsQuoted(value) ? u'"' + value + u'"' : value;
+}
+
 std::optional<int> ParseInteger(QStringView text)
 {
     text = text.trimmed();
@@ -118,7 +136,7 @@ void TIniFile::Parse(QStringView text)
         if (section->Index.contains(folded))
             continue;
         section->Index.insert(folded, section->Entries.size());
-        section->Entries.append({key, line.sliced(equals + 1).trimmed().toString()});
+        section->Entries.append({key, Unquoted(line.sliced(equals + 1).trimmed())});
     }
 }
 
@@ -259,7 +277,7 @@ QByteArray TIniFile::Serialize() const
     for (const TSection& section : FSections) {
         text += u'[' + section.Name + QStringLiteral("]\r\n");
         for (const TEntry& entry : section.Entries)
-            text += entry.Key + u'=' + entry.Value + QStringLiteral("\r\n");
+            text += entry.Key + u'=' + Quoted(entry.Value) + QStringLiteral("\r\n");
         text += QStringLiteral("\r\n");
     }
     QStringEncoder encoder(QStringConverter::Utf16LE);

@@ -74,6 +74,7 @@ private slots:
                                              << "v";
         QTest::newRow("empty file") << QByteArray() << "A" << "k" << "default";
         QTest::newRow("CR only") << QByteArray("[A]\rk=v\r") << "A" << "k" << "v";
+        QTest::newRow("quotes stripped") << QByteArray("[A]\nk=\" v \"\n") << "A" << "k" << " v ";
     }
 
     void readsFilesOtherProgramsWrote()
@@ -145,6 +146,28 @@ private slots:
         const TIniFile reread(path);
         QVERIFY(!reread.SectionExists("B"));
         QCOMPARE(reread.ReadString("A", "k", {}), QString("first  [B] key=injected"));
+    }
+
+    void outerBlanksAndQuotesSurvive_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("blanks around") << " y ";
+        QTest::newRow("leading tab") << "\tindented";
+        QTest::newRow("quoted") << "\"quoted\"";
+        QTest::newRow("one quote") << "\"";
+        QTest::newRow("inner quotes") << "say \"hi\" now";
+        QTest::newRow("empty") << "";
+    }
+
+    void outerBlanksAndQuotesSurvive()
+    {
+        QFETCH(QString, value);
+        TTestEnvironment environment;
+        const QString path = environment.Home() + "/Quotes.ini";
+        TIniFile ini(path);
+        ini.WriteString("History", "Query0", value);
+        QVERIFY(ini.UpdateFile());
+        QCOMPARE(TIniFile(path).ReadString("History", "Query0", "default"), value);
     }
 
     void failedWriteNamesTheFile()
