@@ -19,6 +19,8 @@ TAnsiEncoding::TAnsiEncoding()
         Q_ASSERT(utf8.size() <= 3);
         FToUtf8[size_t(i)][0] = char(utf8.size());
         std::copy(utf8.cbegin(), utf8.cend(), FToUtf8[size_t(i)].begin() + 1);
+        if (i >= 0x80)
+            FFromUnicode.insert(FToUnicode[size_t(i)], char(i));
     }
 }
 
@@ -68,4 +70,34 @@ QByteArray TAnsiEncoding::DecodeToUtf8(QByteArrayView bytes) const
         out += size;
     }
     return utf8;
+}
+
+QByteArray TAnsiEncoding::EncodeUtf8(QByteArrayView utf8) const
+{
+    QByteArray bytes(utf8.size(), Qt::Uninitialized);
+    char* out = bytes.data();
+    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = in + utf8.size();
+    while (in < end) {
+        const unsigned char lead = *in;
+        if (lead < 0x80) {
+            *out++ = char(lead);
+            ++in;
+            continue;
+        }
+        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 1 || end - in < length) {
+            *out++ = '?';
+            ++in;
+            continue;
+        }
+        char32_t character = lead & (0xFF >> (length + 1));
+        for (int i = 1; i < length; ++i)
+            character = (character << 6) | (in[i] & 0x3F);
+        // What the code page lacks is written as "?", as the converter does.
+        *out++ = FFromUnicode.value(character, '?');
+        in += length;
+    }
+    bytes.truncate(out - bytes.data());
+    return bytes;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "app/TextEncoding.h"
 
 #include <array>
@@ -20,6 +22,8 @@ public:
     // hold three copies of a big file at once.
     QByteArray DecodeToUtf8(QByteArrayView bytes) const;
     qsizetype Utf8Length(QByteArrayView bytes) const;
+    // Encode for UTF-8 text, as the editor control holds it: no UTF-16 detour.
+    QByteArray EncodeUtf8(QByteArrayView utf8) const;
 
 private:
     // ICU's mapping of each byte, taken once: decoding big files through a
@@ -27,4 +31,6 @@ private:
     std::array<char16_t, 256> FToUnicode{};
     // Each byte's UTF-8 form: its length, then up to three bytes.
     std::array<std::array<char, 4>, 256> FToUtf8{};
+    // The bytes from 80 up by the character they stand for.
+    QHash<char32_t, char> FFromUnicode;
 };

@@ -6,10 +6,10 @@
 #include "app/Encodings.h"
 #include "app/TextEncoding.h"
 #include "app/UTF8Validator.h"
+#include "syntax/EditorSettings.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QFile>
-#include <QRegularExpression>
 
 namespace {
 bool IsUtf8(const TTextEncoding* encoding)
@@ -233,25 +233,23 @@ std::optional<TLoadedFile> TDocumentFile::LoadWhole(QsciScintilla* editor, const
     return loaded;
 }
 
-QByteArray TDocumentFile::Bytes(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak,
-                                bool trimTrailingSpaces)
+TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, const TTextEncoding* encoding,
+                               TLineBreak lineBreak, bool trimTrailingSpaces)
 {
     const QByteArrayView text = EditorText(editor);
     if (IsUtf8(encoding) && !trimTrailingSpaces) {
+        // Usually the text is written straight from the control.
         const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
-        QByteArray bytes = encoding->Preamble().toByteArray();
-        return bytes.append(converted ? QByteArrayView(*converted) : text);
+        return TSysUtils::WriteFileSafely(path, {encoding->Preamble(), converted ? QByteArrayView(*converted) : text});
+    }
+    if (encoding == TEncodings::ANSI() && !trimTrailingSpaces) {
+        const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
+        const auto* ansi = static_cast<const TAnsiEncoding*>(encoding);
+        return TSysUtils::WriteFileSafely(path, {ansi->EncodeUtf8(converted ? QByteArrayView(*converted) : text)});
     }
     // Decoded without dropping a leading U+FEFF, which is part of the text.
     QString decoded = TEncodings::UTF8NoBOM()->Decode(text);
     if (trimTrailingSpaces)
-        decoded = TrimTrailingSpaces(decoded);
-    return encoding->Encode(TLineBreaks::Apply(decoded, lineBreak));
-}
-
-QString TDocumentFile::TrimTrailingSpaces(const QString& text)
-{
-    static const QRegularExpression trailing(QStringLiteral("[ \\t]+(?=\\r\\n|\\r|\\n|\\x{2028}|$)"));
-    QString trimmed = text;
-    return trimmed.remove(trailing);
+        decoded = TEditorSettings::TrimTrailingSpaces(decoded);
+    return TSysUtils::WriteFileSafely(path, {encoding->Encode(TLineBreaks::Apply(decoded, lineBreak))});
 }

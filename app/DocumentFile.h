@@ -31,12 +31,10 @@ public:
     static std::optional<TLoadedFile> Load(QsciScintilla* editor, const QString& path,
                                            const TTextEncoding* forced, QString* error);
 
-    // The bytes a save writes for the editor's text.
-    static QByteArray Bytes(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak,
-                            bool trimTrailingSpaces = false);
-
-    // The text with the spaces and tabs at the end of each line removed.
-    static QString TrimTrailingSpaces(const QString& text);
+    // Writes the editor's text to `path` in `encoding` with `lineBreak`
+    // between lines, without ever truncating the file it replaces.
+    static TSaveResult Save(QsciScintilla* editor, const QString& path, const TTextEncoding* encoding,
+                            TLineBreak lineBreak, bool trimTrailingSpaces);
 
 private:
     // Reads and decodes the whole file at once: for encodings the control

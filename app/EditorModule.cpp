@@ -1,7 +1,7 @@
 #include "app/EditorModule.h"
 
 #include "app/Encodings.h"
-#include "config/EditorConfig.h"
+#include "syntax/EditorSettings.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -146,8 +146,7 @@ void TEditorModule::SetText(const QString& text)
 
 TSaveResult TEditorModule::SaveToFile(const QString& path) const
 {
-    return TSysUtils::WriteFileSafely(path, TDocumentFile::Bytes(FEditor, FEncoding, FLineBreak,
-                                                           TEditorConfig::Values.TrimSpaces));
+    return TDocumentFile::Save(FEditor, path, FEncoding, FLineBreak, TEditorSettings::TrimsTrailingSpaces(FEditor));
 }
 
 void TEditorModule::SetUpEditor()

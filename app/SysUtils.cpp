@@ -144,7 +144,7 @@ QString TSysUtils::GetUserDesktopDirPath()
     return desktop;
 }
 
-TSaveResult TSysUtils::WriteFileSafely(const QString& path, QByteArrayView bytes)
+TSaveResult TSysUtils::WriteFileSafely(const QString& path, const QList<QByteArrayView>& parts)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
@@ -152,8 +152,10 @@ TSaveResult TSysUtils::WriteFileSafely(const QString& path, QByteArrayView bytes
     // instead of vanishing in the final flush.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return {TSaveResult::CannotCreate, file.errorString()};
-    const qint64 written = file.write(bytes.data(), bytes.size());
-    if (written != bytes.size()) {
+    for (const QByteArrayView bytes : parts) {
+        const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes.data(), bytes.size());
+        if (written == bytes.size())
+            continue;
         const QString reason = written < 0 ? file.errorString()
                                            : QCoreApplication::translate("TSysUtils",
                                                  "only %1 of %2 bytes could be written; the disk may be full")

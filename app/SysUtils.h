@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,8 @@ public:
     // Writes `bytes` to `path` without ever truncating the only copy: a
     // temporary file in the same folder replaces the target (keeping its
     // permissions); only where the folder takes no new file is it written in place.
-    static TSaveResult WriteFileSafely(const QString& path, QByteArrayView bytes);
+    // The file's content may come in parts, written one after the other.
+    static TSaveResult WriteFileSafely(const QString& path, const QList<QByteArrayView>& parts);
 
     // Shows the file selected in the desktop's file manager, or opens its
     // folder where no file manager offers that.

@@ -287,7 +287,7 @@ QByteArray TIniFile::Serialize() const
 bool TIniFile::UpdateFile()
 {
     FErrorString.clear();
-    const TSaveResult result = TSysUtils::WriteFileSafely(FFileName, Serialize());
+    const TSaveResult result = TSysUtils::WriteFileSafely(FFileName, {Serialize()});
     if (result)
         return true;
     FErrorString = QCoreApplication::translate("TIniFile", "Cannot write \"%1\": %2").arg(FFileName, result.ErrorText);

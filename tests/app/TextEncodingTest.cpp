@@ -1,4 +1,5 @@
 #include "app/EncodingDetector.h"
+#include "app/AnsiEncoding.h"
 #include "app/Encodings.h"
 #include "app/LineBreaks.h"
 #include "app/TextEncoding.h"
@@ -264,6 +265,16 @@ private slots:
         // Saving a big text in its own style must not copy it.
         if (result == text)
             QCOMPARE(applied.constData(), text.constData());
+    }
+
+    void ansiFromUtf8MatchesTheConverter()
+    {
+        QString text;
+        for (char16_t c = 1; c < 0x300; ++c)
+            text += QChar(c);
+        text += QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ 😀 中 \u0081\u008D");
+        const auto* ansi = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
+        QCOMPARE(ansi->EncodeUtf8(text.toUtf8()), ansi->Encode(text));
     }
 };
 
