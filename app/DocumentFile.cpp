@@ -161,7 +161,7 @@ TDetectedEncoding Detect(const TFileScan& scan, const TTextEncoding* forced)
         || scan.Head.startsWith("\xFE\xFF"))
         return TEncodingDetector::Detect(scan.Head, forced);
     if (scan.HasHighBytes && scan.WellFormedUtf8)
-        return {TEncodings::UTF8NoBOM(), 0, true};
+        return {TEncodings::UTF8NoBOM(), 0};
     return {TEncodings::ANSI(), 0};
 }
 } // namespace

@@ -21,7 +21,7 @@ TDetectedEncoding TEncodingDetector::Detect(QByteArrayView bytes, const TTextEnc
     // The ANSI code page maps every byte back to itself, so the test can run
     // on the bytes.
     if (TUTF8Validator::IsUTF8(bytes))
-        return {TEncodings::UTF8NoBOM(), 0, true};
+        return {TEncodings::UTF8NoBOM(), 0};
     return {TEncodings::ANSI(), 0};
 }
 

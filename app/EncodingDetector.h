@@ -20,8 +20,6 @@ struct TDetectedEncoding
 {
     const TTextEncoding* Encoding = nullptr;
     qsizetype MarkLength = 0;
-    // The bytes were found to be well-formed UTF-8 on the way.
-    bool CheckedUtf8 = false;
 };
 
 // Chooses the encoding of a file being opened and decodes it.

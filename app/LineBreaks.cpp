@@ -9,15 +9,7 @@ constexpr char16_t LineSeparator = 0x2028;
 TLineBreak TLineBreaks::Detect(QStringView text)
 {
     // Three vectorised searches beat one character loop.
-    if (text.contains(QChar(LineSeparator)))
-        return TLineBreak::LineSeparator;
-    const bool hasCR = text.contains(u'\r');
-    const bool hasLF = text.contains(u'\n');
-    if (hasCR && !hasLF)
-        return TLineBreak::CR;
-    if (!hasLF || hasCR)
-        return TLineBreak::CRLF;
-    return TLineBreak::LF;
+    return FromFound(text.contains(QChar(LineSeparator)), text.contains(u'\r'), text.contains(u'\n'));
 }
 
 QStringView TLineBreaks::Text(TLineBreak style)
@@ -118,11 +110,6 @@ qsizetype Utf8BreakLength(const char* p, const char* end)
     return 0;
 }
 } // namespace
-
-TLineBreak TLineBreaks::DetectUtf8(QByteArrayView text)
-{
-    return FromFound(text.contains(QByteArrayView(Utf8LineSeparator)), text.contains('\r'), text.contains('\n'));
-}
 
 TLineBreak TLineBreaks::FromFound(bool lineSeparator, bool cr, bool lf)
 {

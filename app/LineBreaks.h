@@ -27,10 +27,9 @@ public:
 
     static QStringView Text(TLineBreak style);
 
-    // The same for UTF-8 text, as the editor control holds it. ApplyUtf8
-    // gives nothing when the text is already in the style.
-    static TLineBreak DetectUtf8(QByteArrayView text);
-    // The same rule from what a scan found.
+    // The same rule from what a scan of the bytes found.
     static TLineBreak FromFound(bool lineSeparator, bool cr, bool lf);
+    // Apply for UTF-8 text, as the editor control holds it; nothing when the
+    // text is already in the style.
     static std::optional<QByteArray> ApplyUtf8(QByteArrayView text, TLineBreak style);
 };
