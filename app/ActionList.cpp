@@ -1,5 +1,7 @@
 #include "app/ActionList.h"
 
+#include "app/CommandGuard.h"
+
 #include <QMenu>
 
 namespace {
@@ -7,8 +9,9 @@ constexpr int IdleUpdateIntervalMs = 250;
 constexpr const char* CategoryProperty = "category";
 } // namespace
 
-TActionList::TActionList(QObject* parent)
+TActionList::TActionList(TCommandGuard* guard, QObject* parent)
     : QObject(parent)
+    , FGuard(guard)
 {
     FIdleTimer.setInterval(IdleUpdateIntervalMs);
     connect(&FIdleTimer, &QTimer::timeout, this, &TActionList::UpdateActions);
@@ -23,11 +26,25 @@ QAction* TActionList::Add(const QString& name, const QString& category, const QS
     action->setProperty(CategoryProperty, category);
     action->setShortcut(shortcut);
     if (execute)
-        connect(action, &QAction::triggered, this, [execute] { execute(); });
+        connect(action, &QAction::triggered, this, [this, execute] { Execute(execute); });
     if (update)
         FUpdateHandlers.append(std::move(update));
     FActions.append(action);
     return action;
+}
+
+void TActionList::Execute(const THandler& execute)
+{
+    if (!FGuard) {
+        execute();
+        return;
+    }
+    // A key pressed while a long command lets events run would start a
+    // second command in the middle of the first.
+    if (FGuard->LettingEventsRun())
+        return;
+    TCommandGuard::TScope command(*FGuard);
+    execute();
 }
 
 QAction* TActionList::Find(const QString& name) const

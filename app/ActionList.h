@@ -8,12 +8,14 @@
 #include <functional>
 
 class QMenu;
+class TCommandGuard;
 
 // The program's commands. Each is a QAction named like the command
 // ("SaveAction") with an execute handler and, where its availability varies,
 // an update handler. Update handlers run when a watched menu opens, when the
 // owner calls UpdateActions (the current document changed) and on a short
-// idle timer.
+// idle timer. With a guard, each command runs as a guarded command, and one
+// the user starts while another lets events run is refused.
 class TActionList : public QObject
 {
     Q_OBJECT
@@ -21,7 +23,7 @@ class TActionList : public QObject
 public:
     using THandler = std::function<void()>;
 
-    explicit TActionList(QObject* parent = nullptr);
+    explicit TActionList(TCommandGuard* guard = nullptr, QObject* parent = nullptr);
 
     QAction* Add(const QString& name, const QString& category, const QString& caption,
                  const QKeySequence& shortcut, THandler execute, THandler update = {});
@@ -38,6 +40,9 @@ public:
     static QString Category(const QAction* action);
 
 private:
+    void Execute(const THandler& execute);
+
+    TCommandGuard* FGuard;
     QList<QAction*> FActions;
     QList<THandler> FUpdateHandlers;
     QTimer FIdleTimer;

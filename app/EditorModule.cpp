@@ -123,6 +123,7 @@ bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* force
     FEncoding = loaded->Encoding;
     FLineBreak = loaded->LineBreak;
     FLastFileSize = loaded->Size;
+    FDiskStamp = TFileStamp::Of(path);
     return true;
 }
 

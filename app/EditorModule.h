@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentFile.h"
+#include "app/FileStamp.h"
 #include "app/LineBreaks.h"
 
 #include <QObject>
@@ -32,6 +33,11 @@ public:
     void SetFilePath(const QString& path) { FFilePath = path; }
     qint64 LastFileSize() const { return FLastFileSize; }
     void SetLastFileSize(qint64 size) { FLastFileSize = size; }
+    // The file as this document last read or wrote it.
+    TFileStamp DiskStamp() const { return FDiskStamp; }
+    void SetDiskStamp(const TFileStamp& stamp) { FDiskStamp = stamp; }
+    // True when another program wrote the file since.
+    bool ChangedOnDisk() const { return !FDiskStamp.IsEmpty() && TFileStamp::Of(FFilePath) != FDiskStamp; }
     QString RemoteHostId() const { return FRemoteHostId; }
     void SetRemoteHostId(const QString& id) { FRemoteHostId = id; }
     bool IsRemoteFile() const { return FIsRemoteFile; }
@@ -67,6 +73,7 @@ private:
     QsciScintilla* FEditor = nullptr;
     QString FFilePath;
     qint64 FLastFileSize = -1;
+    TFileStamp FDiskStamp;
     QString FRemoteHostId;
     bool FIsRemoteFile = false;
     const TTextEncoding* FEncoding;

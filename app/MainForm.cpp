@@ -1,6 +1,7 @@
 #include "app/MainForm.h"
 
 #include "app/AppInstances.h"
+#include "app/CommandGuard.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "config/InterfaceConfig.h"
@@ -68,6 +69,7 @@ void TMainForm::FormActivate()
 
     RestorePlacement();
     FManager = new TManagerModule(this);
+    TCommandGuard::TScope command(*FManager->CommandGuard());
 
     if (TBehaviourConfig::Values.FirstRun) {
         FManager->CreateFromFirstRun();
@@ -85,6 +87,14 @@ void TMainForm::FormActivate()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A close that arrives inside a command (from a question's or a progress
+    // loop's events) stops a long open and comes back when the command ends.
+    if (FManager && FManager->CommandGuard()->CommandRunning()) {
+        event->ignore();
+        FManager->SetCancelOpenFiles(true);
+        FManager->CommandGuard()->WhenIdle([this] { QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); });
+        return;
+    }
     if (!FormCloseQuery()) {
         event->ignore();
         return;
@@ -97,6 +107,7 @@ bool TMainForm::FormCloseQuery()
 {
     if (!FManager)
         return true;
+    TCommandGuard::TScope command(*FManager->CommandGuard());
     FManager->SetClosingProgram(true);
     const bool closed = FManager->CloseAll();
     if (!closed)
@@ -157,14 +168,15 @@ void TMainForm::dropEvent(QDropEvent* event)
         if (url.isLocalFile())
             paths.append(url.toLocalFile());
     event->acceptProposedAction();
-    FManager->OpenFiles(paths);
+    FManager->CommandGuard()->WhenIdle([manager = FManager, paths] { manager->OpenFiles(paths); });
 }
 
 void TMainForm::InstancesReceiveCmdLine(const QStringList& parameters)
 {
     BringToFront();
     if (FManager)
-        FManager->CreateFromNewInstance(parameters);
+        FManager->CommandGuard()->WhenIdle(
+            [manager = FManager, parameters] { manager->CreateFromNewInstance(parameters); });
     else
         FPendingCommandLines.append(parameters);
 }

@@ -2,12 +2,14 @@
 
 #include "app/ActionList.h"
 #include "app/AppInstances.h"
+#include "app/CommandGuard.h"
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "app/Encodings.h"
 #include "app/MainForm.h"
 #include "app/OpenFilesProgressForm.h"
+#include "app/RawFileNames.h"
 #include "app/RecentFilesMenu.h"
 #include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
@@ -39,6 +41,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QSplitter>
 #include <QStyle>
 #include <QTimer>
@@ -63,7 +66,8 @@ QString FileName(const QString& path)
 TManagerModule::TManagerModule(TMainForm* mainForm)
     : QObject(mainForm)
     , FMainForm(mainForm)
-    , FMainActions(new TActionList(this))
+    , FCommandGuard(new TCommandGuard(this))
+    , FMainActions(new TActionList(FCommandGuard, this))
     , FManagerForm(new TManagerForm)
     , FSyntaxModule(new TSyntaxModule(this))
     , FDialogsModule(new TDialogsModule(this))
@@ -382,7 +386,9 @@ void TManagerModule::RemoveEditor(TEditorModule* module)
 
 void TManagerModule::DropLoneBlankDocument()
 {
-    if (FEditorModules.size() == 1 && FEditorModules.first()->IsBlank()) {
+    // Only what closing would drop without a question: a file the user
+    // emptied is an edit like any other.
+    if (FEditorModules.size() == 1 && FEditorModules.first()->IsBlank() && !NeedsQuestion(FEditorModules.first())) {
         RemoveEditor(FEditorModules.first());
         FCreationCount = 0;
     }
@@ -412,7 +418,7 @@ bool TManagerModule::eventFilter(QObject* watched, QEvent* event)
         for (const QUrl& url : drop->mimeData()->urls())
             if (url.isLocalFile())
                 paths.append(url.toLocalFile());
-        OpenFiles(paths);
+        FCommandGuard->WhenIdle([this, paths] { OpenFiles(paths); });
     }
     return true;
 }
@@ -482,8 +488,10 @@ QStringList TManagerModule::ExpandAndFilter(const QStringList& files) const
 {
     QStringList expanded;
     for (const QString& entry : files) {
-        if (QFileInfo(entry).isDir())
-            expanded += TSysUtils::GetDirectoryFiles(entry, false);
+        if (TRawFileNames::IsMarker(entry))
+            expanded.append(entry);
+        else if (QFileInfo(entry).isDir())
+            expanded += TSysUtils::GetDirectoryFiles(entry, false) + TRawFileNames::UnrepresentableFiles(entry);
         else
             expanded.append(entry.isEmpty() ? entry : QFileInfo(entry).absoluteFilePath());
     }
@@ -511,7 +519,11 @@ void TManagerModule::SetOpeningLayoutHidden(bool hidden)
 
 QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncoding* encoding)
 {
-    const QStringList entries = ExpandAndFilter(files);
+    TCommandGuard::TScope command(*FCommandGuard);
+    FCancelOpenFiles = false;
+    QStringList entries = ExpandAndFilter(files);
+    const QStringList unopenable = TakeUnrepresentable(entries);
+    const auto reportUnopenable = qScopeGuard([&] { ReportUnrepresentable(unopenable); });
     const int total = int(entries.size());
     if (!ConfirmManyFiles(total)) {
         EnsureDocument();
@@ -520,7 +532,6 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
     }
 
     FOpeningFiles = true;
-    FCancelOpenFiles = false;
     DropLoneBlankDocument();
     TOpenFilesProgressForm progress(FMainForm);
     connect(&progress, &TOpenFilesProgressForm::CancelClicked, this, [this, &progress] {
@@ -546,10 +557,12 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
         if (showProgress) {
             taskbarProgress.SetProgress(count);
             progress.SetProgress(count, total);
+            TCommandGuard::TEventsAllowed events(*FCommandGuard);
             QCoreApplication::processEvents();
         }
         if (!OpenEntry(*it, encoding, &endRun))
             break;
+        // Set by the progress window's Cancel and by a close request.
         if (FCancelOpenFiles)
             break;
     }
@@ -561,6 +574,25 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
     SetCurrentEditorFromActiveTab();
     UpdateTabsPopupFilesRecentMenu();
     return entries;
+}
+
+QStringList TManagerModule::TakeUnrepresentable(QStringList& entries)
+{
+    QStringList names;
+    entries.removeIf([&](const QString& entry) {
+        if (TRawFileNames::IsMarker(entry))
+            names.append(TRawFileNames::Describe(entry));
+        return TRawFileNames::IsMarker(entry);
+    });
+    return names;
+}
+
+void TManagerModule::ReportUnrepresentable(const QStringList& names)
+{
+    if (!names.isEmpty())
+        TI18nModule::Instance()->ShowError(
+            tr("Sorry, these files cannot be opened, because their names are not valid in the system's encoding:\n%1")
+                .arg(names.join(u'\n')));
 }
 
 bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool* endRun)
@@ -698,6 +730,7 @@ bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path, b
     const TSaveResult result = module->SaveToFile(path);
     if (result) {
         module->SetModified(false);
+        module->SetDiskStamp(TFileStamp::Of(path));
         return true;
     }
     if (quiet)
@@ -951,16 +984,6 @@ namespace {
 // Bookmark n is editor marker n.
 constexpr int BookmarkMarkers = 10;
 constexpr int ExternalTimerInterval = 5000;
-
-// Runs its function when the scope ends, however it ends.
-template <typename TFunction>
-struct TOnExit
-{
-    TFunction Run;
-    ~TOnExit() { Run(); }
-};
-template <typename TFunction>
-TOnExit(TFunction) -> TOnExit<TFunction>;
 
 // A path or file name as a menu caption, where "&" marks a shortcut key.
 QString MenuCaption(const QString& text)
@@ -1218,16 +1241,14 @@ void TManagerModule::EnableTimers()
 
 void TManagerModule::ExternalTimerTimer()
 {
-    ExternalTimer->stop();
-    // Monitoring may have been switched off while a question was open.
-    TOnExit restart{[this] {
-        if (TBehaviourConfig::Values.MonitoringExternal)
-            ExternalTimer->start();
-    }};
+    // A tick inside a command (a question, a save error) waits for the next.
+    if (FCommandGuard->CommandRunning())
+        return;
+    TCommandGuard::TScope command(*FCommandGuard);
     // The question's event loop may close documents meanwhile.
     const QList<TEditorModule*> modules = FEditorModules;
     for (TEditorModule* module : modules) {
-        if (FConfirmReloadFileVisible || !FEditorModules.contains(module))
+        if (!FEditorModules.contains(module))
             continue;
         const QString path = module->FilePath();
         if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->LastFileSize() == -1)
@@ -1240,16 +1261,16 @@ void TManagerModule::ExternalTimerTimer()
         FManagerForm->EditorTabs->setCurrentWidget(module->Tab());
         const auto answer = TI18nModule::Instance()->Question(
             tr("The file \"%1\" has externally changed. Do you want to reload this file now?").arg(FileName(path)));
-        if (!FEditorModules.contains(module)) {
-            FConfirmReloadFileVisible = false;
+        FConfirmReloadFileVisible = false;
+        if (!FEditorModules.contains(module))
             continue;
-        }
         if (answer == QMessageBox::Yes)
             ReloadDocument(module);
         SetCurrentEditorFromActiveTab();
-        // Whatever the answer, this change is not reported again.
+        // Whatever the answer, this change is not reported again; kept, the
+        // user's text may now be saved over it.
         module->SetLastFileSize(size);
-        FConfirmReloadFileVisible = false;
+        module->SetDiskStamp(TFileStamp::Of(path));
     }
 }
 
@@ -1270,10 +1291,10 @@ void TManagerModule::ReloadDocument(TEditorModule* module)
 
 void TManagerModule::AutosaveTimerTimer()
 {
-    AutosaveTimer->stop();
-    // Off as well, so the autosave's own writes are never taken for external changes.
-    ExternalTimer->stop();
-    TOnExit restart{[this] { EnableTimers(); }};
+    // Never in the middle of a command, nor while the reload question is up.
+    if (FCommandGuard->CommandRunning() || FConfirmReloadFileVisible)
+        return;
+    TCommandGuard::TScope command(*FCommandGuard);
     SetStatusMessage(tr("Autosaving..."));
 
     const QList<TEditorModule*> modules = FEditorModules;
@@ -1285,7 +1306,8 @@ void TManagerModule::AutosaveTimerTimer()
             continue;
         }
         const QString path = module->FilePath();
-        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile())
+        // Another program's change is the user's to weigh, through the reload question.
+        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->ChangedOnDisk())
             continue;
         // Failures stay silent; the document stays modified for the next tick.
         if (WriteDocument(module, path, true))

@@ -9,6 +9,7 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class TActionList;
+class TCommandGuard;
 class TDialogsModule;
 class TEditorModule;
 class TEncodingMenu;
@@ -47,6 +48,9 @@ public:
     TDialogsModule* DialogsModule() const { return FDialogsModule; }
     TSyntaxModule* SyntaxModule() const { return FSyntaxModule; }
     TActionList* MainActions() const { return FMainActions; }
+    // Work from outside (drops, forwarded command lines, closes) waits here
+    // while a command runs.
+    TCommandGuard* CommandGuard() const { return FCommandGuard; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
 
     // Shows a message in the window title for a few seconds.
@@ -147,6 +151,9 @@ private:
     void ActivateEditor(TEditorModule* module);
 
     QStringList ExpandAndFilter(const QStringList& files) const;
+    // Names the program cannot hold leave the run, to be named to the user.
+    static QStringList TakeUnrepresentable(QStringList& entries);
+    void ReportUnrepresentable(const QStringList& names);
     bool ConfirmManyFiles(int count);
     // Opens one entry of a run; false when the whole run must end.
     bool OpenEntry(QString path, const TTextEncoding* encoding, bool* endRun);
@@ -172,6 +179,7 @@ private:
     void AttachDefaultHighlighter(TEditorModule* module);
 
     TMainForm* FMainForm;
+    TCommandGuard* FCommandGuard;
     bool FOpeningFiles = false;
     bool FInFullScreen = false;
     int FCreationCount = 0;

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/RawFileNames.h"
 #include "config/GeneralConfig.h"
 #include "ui/I18nModule.h"
 
@@ -30,7 +31,8 @@ int main(int argc, char* argv[])
 
     TGeneralConfig::LoadConfig();
     TI18nModule i18nModule;
-    TMainForm mainForm(QApplication::arguments());
+    // Not QApplication::arguments(): it loses names that are not valid text.
+    TMainForm mainForm(TRawFileNames::FromArguments(argc, argv));
     if (mainForm.IsSecondCopy())
         return 0;
     mainForm.show();

@@ -241,6 +241,12 @@
         <source>Autosaving...</source>
         <translation>Guardando automáticamente...</translation>
     </message>
+    <message>
+        <source>Sorry, these files cannot be opened, because their names are not valid in the system&apos;s encoding:
+%1</source>
+        <translation>Lo siento, estos archivos no se pueden abrir porque sus nombres no son válidos en la codificación del sistema:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFilesProgressForm</name>

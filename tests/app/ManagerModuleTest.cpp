@@ -190,7 +190,8 @@ private slots:
         ClickTab(fixture.Manager()->ManagerForm()->EditorTabs->TabBar(), 1, Qt::MiddleButton);
         ClickTab(fixture.Manager()->ManagerForm()->EditorTabs->TabBar(), 0, Qt::MiddleButton);
         if (closeOnLastDocument) {
-            QVERIFY(!fixture.Manager());
+            // The close comes as soon as the closing command has ended.
+            QTRY_VERIFY(!fixture.Manager());
             QVERIFY(!fixture.Form()->isVisible());
         } else {
             QCOMPARE(fixture.Captions(), QStringList{"New 1"});
@@ -277,7 +278,7 @@ private slots:
         TEditorFixture fixture;
         fixture.Start();
         fixture.Manager()->ExitAction->trigger();
-        QVERIFY(!fixture.Form()->isVisible());
+        QTRY_VERIFY(!fixture.Form()->isVisible());
         QVERIFY(!fixture.Form()->Manager());
         QVERIFY(!TBehaviourConfig::Values.FirstRun);
     }

@@ -150,6 +150,74 @@ private slots:
         QVERIFY(fixture.Answers().Asked().isEmpty());
     }
 
+    void autosaveLeavesFilesChangedElsewhere_data()
+    {
+        QTest::addColumn<bool>("monitoring");
+        QTest::newRow("monitoring off") << false;
+        QTest::newRow("monitoring on, before the check") << true;
+    }
+
+    void autosaveLeavesFilesChangedElsewhere()
+    {
+        QFETCH(bool, monitoring);
+        TEditorFixture fixture;
+        TBehaviourConfig::Values.AutoSaveEnable = true;
+        TBehaviourConfig::Values.MonitoringExternal = monitoring;
+        const QString file = fixture.Environment().WriteFile("a.txt", "alpha\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({file});
+        TEditorModule* module = manager->CurrentModule();
+        module->Editor()->setText("mine\n");
+        AppendElsewhere(file, "theirs\n");
+
+        manager->AutosaveTimerTimer();
+        QCOMPARE(Contents(file), QByteArray("alpha\ntheirs\n"));
+        QVERIFY(module->IsModified());
+        if (!monitoring)
+            return;
+        // Told of the change, the user kept the edit: from now on it may be saved over it.
+        fixture.Answers().Answer(ReloadQuestion("a.txt"), QMessageBox::No);
+        manager->ExternalTimerTimer();
+        manager->AutosaveTimerTimer();
+        QCOMPARE(Contents(file), QByteArray("mine\n"));
+    }
+
+    void autosaveWaitsWhileReloadQuestionIsUp()
+    {
+        TEditorFixture fixture;
+        TBehaviourConfig::Values.AutoSaveEnable = true;
+        const QString file = fixture.Environment().WriteFile("a.txt", "alpha\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({file});
+        TEditorModule* module = manager->CurrentModule();
+        module->Editor()->setText("mine\n");
+        AppendElsewhere(file, "theirs\n");
+
+        fixture.Answers()
+            .Answer(ReloadQuestion("a.txt"), QMessageBox::Yes)
+            .WhileAsking(ReloadQuestion("a.txt"), [&] { manager->AutosaveTimerTimer(); });
+        manager->ExternalTimerTimer();
+        QCOMPARE(Contents(file), QByteArray("alpha\ntheirs\n"));
+        QCOMPARE(module->Editor()->text(), QString("alpha\ntheirs\n"));
+    }
+
+    void autosaveDoesNotPostponeTheChangeCheck()
+    {
+        TEditorFixture fixture;
+        TBehaviourConfig::Values.AutoSaveEnable = true;
+        TBehaviourConfig::Values.AutoSaveInterval = 1;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        QVERIFY(manager->ExternalTimer->isActive());
+        QTest::qWait(300);
+        const int remaining = manager->ExternalTimer->remainingTime();
+        manager->AutosaveTimerTimer();
+        QVERIFY(manager->ExternalTimer->isActive());
+        QVERIFY(manager->ExternalTimer->remainingTime() <= remaining);
+    }
+
     void failedAutosaveIsSilent()
     {
         TEditorFixture fixture;

@@ -32,6 +32,20 @@ private slots:
         QCOMPARE(fixture.CurrentCaption(), QString("a.txt"));
     }
 
+    void emptiedFileIsNotTakenForBlank()
+    {
+        TEditorFixture fixture;
+        const QString a = fixture.Environment().WriteFile("a.txt", "alpha\n");
+        const QString b = fixture.Environment().WriteFile("b.txt", "beta\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({a});
+        manager->CurrentModule()->Editor()->setText("");
+        manager->OpenFiles({b});
+        QCOMPARE(fixture.Captions(), (QStringList{"a.txt", "b.txt"}));
+        QVERIFY(manager->FindEditor(a)->IsModified());
+    }
+
     void excludedExtensionsAreDropped()
     {
         TEditorFixture fixture;

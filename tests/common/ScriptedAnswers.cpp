@@ -39,6 +39,14 @@ QMessageBox::StandardButton TScriptedAnswers::AnswerMessage(const TMessageReques
 {
     FMessages.append(request);
     FAsked.append(request.Text);
+    for (auto it = FEventsWhileAsking.begin(); it != FEventsWhileAsking.end(); ++it) {
+        if (request.Text.startsWith(it.key())) {
+            const std::function<void()> events = std::move(it.value());
+            FEventsWhileAsking.erase(it);
+            events();
+            break;
+        }
+    }
     // A plain notice needs no scripted answer: OK is its only button.
     if (request.Buttons == QMessageBox::Ok)
         return QMessageBox::Ok;
@@ -47,6 +55,12 @@ QMessageBox::StandardButton TScriptedAnswers::AnswerMessage(const TMessageReques
         return QMessageBox::Cancel;
     }
     return FButtons.value(request.Text);
+}
+
+TScriptedAnswers& TScriptedAnswers::WhileAsking(const QString& text, std::function<void()> events)
+{
+    FEventsWhileAsking.insert(text, std::move(events));
+    return *this;
 }
 
 std::optional<QString> TScriptedAnswers::AnswerInput(const TInputRequest& request)

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QMap>
 
+#include <functional>
+
 // Answers the program's questions in a test, by the question's text (for
 // choosers: by title; for choices: by prompt), and records what was asked. A
 // question without a scripted answer is recorded in Unexpected() and answered
@@ -20,6 +22,10 @@ public:
     TScriptedAnswers& AnswerChooser(const QString& title, const QStringList& paths);
     // Answers the next time only; queued answers come before the standing one.
     TScriptedAnswers& AnswerChooserOnce(const QString& title, const QStringList& paths);
+    // Runs `events` once when a question or message that starts with `text`
+    // is asked, before the answer: what reaches the program while a real
+    // dialog waits for the user.
+    TScriptedAnswers& WhileAsking(const QString& text, std::function<void()> events);
     // nullopt answers Cancel. An item the list does not offer is unexpected.
     TScriptedAnswers& AnswerChoice(const QString& prompt, const std::optional<QString>& item);
 
@@ -37,6 +43,7 @@ private:
     TDialogResponder* FPrevious;
     QMap<QString, QMessageBox::StandardButton> FButtons;
     QMap<QString, std::optional<QString>> FInputs;
+    QMap<QString, std::function<void()>> FEventsWhileAsking;
     QMap<QString, QStringList> FChoices;
     QMap<QString, QList<QStringList>> FQueuedChoices;
     QMap<QString, std::optional<QString>> FChosenItems;
