@@ -7,9 +7,10 @@
 #include <QFileInfo>
 
 namespace {
-QStringList Answer(TChooserKind kind, const QString& title, const QString& directory, const QString& filter)
+QStringList Answer(TChooserKind kind, const QString& title, const QString& directory, const QString& filter,
+                   const QString& defaultSuffix = QString())
 {
-    return TDialogResponder::Current()->AnswerChooser({kind, title, directory, filter});
+    return TDialogResponder::Current()->AnswerChooser({kind, title, directory, filter, defaultSuffix});
 }
 
 QString First(const QStringList& paths)
@@ -41,11 +42,11 @@ QString TDialogsModule::ExecuteSaveDialog(const QString& highlighterFilters)
     const QString filter = ToDialogFilter(tr("Text files|*.txt|") + highlighterFilters);
     const QString start = SaveDialogFileName.isEmpty() ? SaveDialogInitialDir
                                                        : QDir(SaveDialogInitialDir).filePath(SaveDialogFileName);
-    QString path = ChooseFileToSave(SaveDialogTitle(), start, filter);
+    // The dialog adds the suffix itself, so that it asks before overwriting
+    // the file the name ends up as.
+    const QString path = ChooseFileToSave(SaveDialogTitle(), start, filter, DefaultSuffix);
     if (path.isEmpty())
         return path;
-    if (QFileInfo(path).suffix().isEmpty() && !QFileInfo::exists(path))
-        path += u'.' + DefaultSuffix;
     SaveDialogInitialDir = QFileInfo(path).absolutePath();
     SaveDialogFileName = QFileInfo(path).fileName();
     return path;
@@ -76,11 +77,17 @@ QStringList TDialogsModule::ChooseFilesToOpen(const QString& title, const QStrin
     return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, directory, filter);
 }
 
-QString TDialogsModule::ChooseFileToSave(const QString& title, const QString& directory, const QString& filter)
+QString TDialogsModule::ChooseFileToSave(const QString& title, const QString& directory, const QString& filter,
+                                         const QString& defaultSuffix)
 {
     if (TDialogResponder::Current())
-        return First(Answer(TChooserKind::SaveFile, title, directory, filter));
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, directory, filter);
+        return First(Answer(TChooserKind::SaveFile, title, directory, filter, defaultSuffix));
+    QFileDialog dialog(QApplication::activeWindow(), title, directory, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return First(dialog.selectedFiles());
 }
 
 QString TDialogsModule::ChooseDirectory(const QString& title, const QString& directory)

@@ -26,7 +26,10 @@ public:
 
     // Empty when the user cancels.
     QStringList ChooseFilesToOpen(const QString& title, const QString& directory, const QString& filter);
-    QString ChooseFileToSave(const QString& title, const QString& directory, const QString& filter);
+    // `defaultSuffix` is added to a name typed without one, before the dialog
+    // asks whether to overwrite an existing file.
+    QString ChooseFileToSave(const QString& title, const QString& directory, const QString& filter,
+                             const QString& defaultSuffix = QString());
     QString ChooseDirectory(const QString& title, const QString& directory);
 
     // "Text files|*.txt;*.text|" becomes "Text files (*.txt *.text)".

@@ -73,8 +73,7 @@ int EolMode(TLineBreak lineBreak)
     switch (lineBreak) {
     case TLineBreak::LF: return QsciScintilla::SC_EOL_LF;
     case TLineBreak::CR: return QsciScintilla::SC_EOL_CR;
-    case TLineBreak::CRLF:
-    case TLineBreak::LineSeparator: break;
+    case TLineBreak::CRLF: break;
     }
     return QsciScintilla::SC_EOL_CRLF;
 }
@@ -89,7 +88,8 @@ struct TFileScan
     QByteArray Head;          // the first bytes, for the byte-order mark
     bool WellFormedUtf8 = true;
     bool HasHighBytes = false;
-    bool HasLineSeparator = false;
+    // CR and LF are the same bytes in UTF-8 and in ANSI, the encodings read a
+    // chunk at a time.
     bool HasCR = false;
     bool HasLF = false;
     qsizetype AnsiUtf8Length = 0; // the file's size once read as ANSI into UTF-8
@@ -127,7 +127,6 @@ std::optional<TFileScan> ScanFile(QFile& file)
     const auto* ansi = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
     QByteArray pending;
     const auto look = [&](QByteArrayView text) {
-        scan.HasLineSeparator = scan.HasLineSeparator || text.contains(QByteArrayView("\xE2\x80\xA8"));
         scan.HasCR = scan.HasCR || text.contains('\r');
         scan.HasLF = scan.HasLF || text.contains('\n');
         if (!TUTF8Validator::IsAscii(text)) {
@@ -207,7 +206,7 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
         loading.Clear();
         return failed();
     }
-    loaded.LineBreak = TLineBreaks::FromFound(scan->HasLineSeparator, scan->HasCR, scan->HasLF);
+    loaded.LineBreak = TLineBreaks::FromFound(scan->HasCR, scan->HasLF);
     editor->SendScintilla(QsciScintilla::SCI_SETEOLMODE, EolMode(loaded.LineBreak));
     return loaded;
 }

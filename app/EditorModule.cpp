@@ -121,6 +121,7 @@ bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* force
         return false;
     FForcedModified = false;
     FEncoding = loaded->Encoding;
+    FFileEncoding = loaded->Encoding;
     FLineBreak = loaded->LineBreak;
     FLastFileSize = loaded->Size;
     FDiskStamp = TFileStamp::Of(path);
@@ -145,9 +146,13 @@ void TEditorModule::SetText(const QString& text)
     FLineBreak = TLineBreaks::Detect(text);
 }
 
-TSaveResult TEditorModule::SaveToFile(const QString& path) const
+TSaveResult TEditorModule::SaveToFile(const QString& path)
 {
-    return TDocumentFile::Save(FEditor, path, FEncoding, FLineBreak, TEditorSettings::TrimsTrailingSpaces(FEditor));
+    const TSaveResult result =
+        TDocumentFile::Save(FEditor, path, FEncoding, FLineBreak, TEditorSettings::TrimsTrailingSpaces(FEditor));
+    if (result)
+        FFileEncoding = FEncoding;
+    return result;
 }
 
 void TEditorModule::SetUpEditor()

@@ -45,6 +45,10 @@ public:
     // The encoding the next save writes; one of TEncodings' shared instances.
     const TTextEncoding* Encoding() const { return FEncoding; }
     void SetEncoding(const TTextEncoding* encoding) { FEncoding = encoding; }
+    // The encoding the file's text is in as far as the document knows: the one
+    // it was last read or written with, which may differ from Encoding() once
+    // the user picks another. Null while the text has not been to a file.
+    const TTextEncoding* FileEncoding() const { return FFileEncoding; }
     TLineBreak LineBreak() const { return FLineBreak; }
 
     // Replaces the whole text, taking its line-break style for saving.
@@ -54,7 +58,7 @@ public:
     // file cannot be read.
     bool LoadFromFile(const QString& path, const TTextEncoding* forced, QString* error);
     // Writes the text to `path` in the document's encoding and line breaks.
-    TSaveResult SaveToFile(const QString& path) const;
+    TSaveResult SaveToFile(const QString& path);
 
     // The editor's own flag can only be cleared, so a change that is not an
     // edit (a new encoding) is remembered here until the next save.
@@ -77,6 +81,7 @@ private:
     QString FRemoteHostId;
     bool FIsRemoteFile = false;
     const TTextEncoding* FEncoding;
+    const TTextEncoding* FFileEncoding = nullptr;
     TLineBreak FLineBreak = TLineBreak::CRLF;
     bool FForcedModified = false;
 };

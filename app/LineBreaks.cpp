@@ -2,14 +2,10 @@
 
 #include <cstring>
 
-namespace {
-constexpr char16_t LineSeparator = 0x2028;
-} // namespace
-
 TLineBreak TLineBreaks::Detect(QStringView text)
 {
-    // Three vectorised searches beat one character loop.
-    return FromFound(text.contains(QChar(LineSeparator)), text.contains(u'\r'), text.contains(u'\n'));
+    // Two vectorised searches beat one character loop.
+    return FromFound(text.contains(u'\r'), text.contains(u'\n'));
 }
 
 QStringView TLineBreaks::Text(TLineBreak style)
@@ -19,8 +15,6 @@ QStringView TLineBreaks::Text(TLineBreak style)
         return u"\n";
     case TLineBreak::CR:
         return u"\r";
-    case TLineBreak::LineSeparator:
-        return u"\u2028";
     case TLineBreak::CRLF:
         break;
     }
@@ -39,15 +33,9 @@ QString TLineBreaks::Apply(const QString& text, TLineBreak style)
     qsizetype foreign = 0;
     for (const char16_t* p = begin; p < end; ++p) {
         const char16_t c = *p;
-        if (c > u'\r' && c != LineSeparator)
+        if (c != u'\r' && c != u'\n')
             continue;
-        qsizetype length;
-        if (c == u'\r')
-            length = p + 1 < end && p[1] == u'\n' ? 2 : 1;
-        else if (c == u'\n' || c == LineSeparator)
-            length = 1;
-        else
-            continue;
+        const qsizetype length = c == u'\r' && p + 1 < end && p[1] == u'\n' ? 2 : 1;
         ++breaks;
         breakUnits += length;
         if (QStringView(p, length) != breakText)
@@ -66,7 +54,7 @@ QString TLineBreaks::Apply(const QString& text, TLineBreak style)
     };
     for (const char16_t* p = begin; p < end; ++p) {
         const char16_t c = *p;
-        if (c != u'\r' && c != u'\n' && c != LineSeparator)
+        if (c != u'\r' && c != u'\n')
             continue;
         copyLine(p);
         if (c == u'\r' && p + 1 < end && p[1] == u'\n')
@@ -81,8 +69,6 @@ QString TLineBreaks::Apply(const QString& text, TLineBreak style)
 }
 
 namespace {
-constexpr char Utf8LineSeparator[] = "\xE2\x80\xA8";
-
 QByteArrayView Utf8Text(TLineBreak style)
 {
     switch (style) {
@@ -90,8 +76,6 @@ QByteArrayView Utf8Text(TLineBreak style)
         return "\n";
     case TLineBreak::CR:
         return "\r";
-    case TLineBreak::LineSeparator:
-        return Utf8LineSeparator;
     case TLineBreak::CRLF:
         break;
     }
@@ -105,16 +89,12 @@ qsizetype Utf8BreakLength(const char* p, const char* end)
         return 1;
     if (*p == '\r')
         return p + 1 < end && p[1] == '\n' ? 2 : 1;
-    if (*p == '\xE2' && end - p >= 3 && p[1] == '\x80' && p[2] == '\xA8')
-        return 3;
     return 0;
 }
 } // namespace
 
-TLineBreak TLineBreaks::FromFound(bool lineSeparator, bool cr, bool lf)
+TLineBreak TLineBreaks::FromFound(bool cr, bool lf)
 {
-    if (lineSeparator)
-        return TLineBreak::LineSeparator;
     if (cr && !lf)
         return TLineBreak::CR;
     if (!lf || cr)
@@ -125,45 +105,28 @@ TLineBreak TLineBreaks::FromFound(bool lineSeparator, bool cr, bool lf)
 std::optional<QByteArray> TLineBreaks::ApplyUtf8(QByteArrayView text, TLineBreak style)
 {
     // Most documents are saved in the style they were read in: find that out
-    // with a few vectorised searches before looking at every byte.
-    const bool hasSeparator = text.contains(QByteArrayView(Utf8LineSeparator));
+    // with a few vectorised searches before looking at every byte. A break
+    // these find is always one of another style.
     switch (style) {
     case TLineBreak::LF:
-        if (!hasSeparator && !text.contains('\r'))
+        if (!text.contains('\r'))
             return std::nullopt;
         break;
     case TLineBreak::CR:
-        if (!hasSeparator && !text.contains('\n'))
+        if (!text.contains('\n'))
             return std::nullopt;
         break;
-    case TLineBreak::LineSeparator:
-        if (!text.contains('\r') && !text.contains('\n'))
+    case TLineBreak::CRLF: {
+        const qsizetype pairs = text.count(QByteArrayView("\r\n"));
+        if (text.count('\r') == pairs && text.count('\n') == pairs)
             return std::nullopt;
         break;
-    case TLineBreak::CRLF:
-        if (!hasSeparator) {
-            const qsizetype pairs = text.count(QByteArrayView("\r\n"));
-            if (text.count('\r') == pairs && text.count('\n') == pairs)
-                return std::nullopt;
-        }
-        break;
+    }
     }
 
     const QByteArrayView breakText = Utf8Text(style);
     const char* const begin = text.data();
     const char* const end = begin + text.size();
-
-    bool foreign = false;
-    for (const char* p = begin; p < end && !foreign; ++p) {
-        const qsizetype length = Utf8BreakLength(p, end);
-        if (length == 0)
-            continue;
-        foreign = QByteArrayView(p, length) != breakText;
-        p += length - 1;
-    }
-    if (!foreign)
-        return std::nullopt;
-
     QByteArray result;
     result.reserve(text.size() + text.size() / 16);
     const char* lineStart = begin;

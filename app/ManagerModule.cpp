@@ -1276,14 +1276,15 @@ void TManagerModule::ExternalTimerTimer()
 
 void TManagerModule::ReloadDocument(TEditorModule* module)
 {
-    // The text comes back as it was last read; the save encoding stays.
-    const TTextEncoding* encoding = module->Encoding();
+    // The file is read in the encoding its text is in, not in the one the
+    // user chose for the next save; that choice stays.
+    const TTextEncoding* saveEncoding = module->Encoding();
     QString error;
     QsciScintilla* editor = module->Editor();
     editor->setUpdatesEnabled(false);
-    const bool loaded = module->LoadFromFile(module->FilePath(), encoding, &error);
+    const bool loaded = module->LoadFromFile(module->FilePath(), module->FileEncoding(), &error);
     editor->setUpdatesEnabled(true);
-    module->SetEncoding(encoding);
+    module->SetEncoding(saveEncoding);
     if (!loaded)
         TI18nModule::Instance()->ShowError(
             tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(module->FilePath(), error)));

@@ -31,6 +31,9 @@ struct TChooserRequest
     QString Title;
     QString Directory;
     QString Filter;
+    // Save only: what the dialog adds to a name typed without a suffix, as
+    // QFileDialog::setDefaultSuffix does.
+    QString DefaultSuffix;
 };
 
 // Choosing one item of a list, as a form that offers a list does.

@@ -6,6 +6,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QTabWidget>
 #include <QTest>
 
@@ -84,8 +85,9 @@ private slots:
                                                        << QString::fromUtf8("xé\n");
         QTest::newRow("cut-off sequence at the end") << QByteArray("\n\xE2\x82") << "ANSI" << lf
                                                      << QString::fromUtf8("\nâ\u201A");
-        QTest::newRow("line separator split") << QByteArray("\xE2\x80\xA8z") << "UTF-8 (NB)"
-                                              << int(TLineBreak::LineSeparator) << QString::fromUtf8("\u2028z");
+        // U+2028 is text: the break style stays LF.
+        QTest::newRow("U+2028 split") << QByteArray("\xE2\x80\xA8z") << "UTF-8 (NB)" << lf
+                                      << QString::fromUtf8("\u2028z");
     }
 
     void detectionAcrossChunks()
@@ -110,6 +112,43 @@ private slots:
         const QString text = module.Editor()->text();
         QVERIFY(text.endsWith(lastCharacters));
         QVERIFY(!module.IsModified());
+    }
+
+    // A text set whole (the clipboard document) takes its break style from
+    // CR and LF alone; U+2028 is saved as the character it is.
+    void setTextTakesItsLineBreaks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<int>("lineBreak");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("LF and U+2028") << QString::fromUtf8("a\nb\u2028c\n") << int(TEncodings::UTF8NoBOMTag)
+                                       << int(TLineBreak::LF) << QByteArray("a\nb\xE2\x80\xA8" "c\n");
+        QTest::newRow("only U+2028") << QString::fromUtf8("a\u2028b") << int(TEncodings::UTF8NoBOMTag)
+                                     << int(TLineBreak::CRLF) << QByteArray("a\xE2\x80\xA8" "b");
+        QTest::newRow("CR and U+2028, Unicode") << QString::fromUtf8("a\rb\u2028") << int(TEncodings::UnicodeTag)
+                                                << int(TLineBreak::CR)
+                                                << QByteArray("\xFF\xFE" "a\0\r\0b\0\x28\x20", 10);
+    }
+
+    void setTextTakesItsLineBreaks()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, encoding);
+        QFETCH(int, lineBreak);
+        QFETCH(QByteArray, bytes);
+        TTestEnvironment environment;
+        QTabWidget tabs;
+        TEditorModule module(&tabs);
+        module.SetText(text);
+        module.SetEncoding(TEncodings::FromTag(encoding));
+        QCOMPARE(int(module.LineBreak()), lineBreak);
+
+        const QString path = environment.Home() + "/saved.txt";
+        QVERIFY(module.SaveToFile(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
     }
 
     void copyAndPasteThroughInsertKeys()

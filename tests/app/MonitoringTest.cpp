@@ -1,13 +1,17 @@
 #include "app/EditorModule.h"
+#include "app/EncodingMenu.h"
 #include "app/Encodings.h"
 #include "app/ManagerModule.h"
+#include "app/TextEncoding.h"
 #include "config/BehaviourConfig.h"
 #include "syntax/SyntaxModule.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTest>
@@ -105,25 +109,76 @@ private slots:
         QVERIFY(fixture.Answers().Asked().isEmpty());
     }
 
+    // The reload decodes the file as its text was read (or last written);
+    // the encoding chosen for the next save stays, and so does the highlighter.
+    void reloadKeepsEncodingAndHighlighter_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("readWith"); // forced encoding's tag, 0 to detect
+        QTest::addColumn<int>("saveEncoding");
+        QTest::addColumn<bool>("savedFirst");
+        QTest::addColumn<QByteArray>("appended");
+        QTest::addColumn<QString>("text");
+        const auto utf16 = [](QStringView text) {
+            return QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+        };
+        QTest::newRow("ANSI file switched to Unicode")
+            << QByteArray("caf\xE9\n") << 0 << int(TEncodings::UnicodeTag) << false << QByteArray("cr\xE8me\n")
+            << QString::fromUtf8("café\ncrème\n");
+        QTest::newRow("opened as UTF-7, switched to UTF-8")
+            << QByteArray("int a;\n") << int(TEncodings::UTF7Tag) << int(TEncodings::UTF8Tag) << false
+            << QByteArray("// caf+AOk-\n") << QString::fromUtf8("int a;\n// café\n");
+        // "+AOk-" is UTF-7 for é, but this file is not UTF-7.
+        QTest::newRow("ASCII file switched to UTF-7")
+            << QByteArray("int a;\n") << 0 << int(TEncodings::UTF7Tag) << false << QByteArray("// caf+AOk-\n")
+            << QString("int a;\n// caf+AOk-\n");
+        QTest::newRow("UTF-16 with its mark switched to ANSI")
+            << QByteArray("\xFF\xFE") + utf16(u"a\n") << 0 << int(TEncodings::ANSITag) << false << utf16(u"\u00e9\n")
+            << QString::fromUtf8("a\né\n");
+        // Once written in the new encoding, the file's text is in it.
+        QTest::newRow("ANSI file saved as Unicode") << QByteArray("caf\xE9\n") << 0 << int(TEncodings::UnicodeTag)
+                                                    << true << utf16(u"cr\u00e8me\n")
+                                                    << QString::fromUtf8("café\ncrème\n");
+    }
+
     void reloadKeepsEncodingAndHighlighter()
     {
+        QFETCH(QByteArray, content);
+        QFETCH(int, readWith);
+        QFETCH(int, saveEncoding);
+        QFETCH(bool, savedFirst);
+        QFETCH(QByteArray, appended);
+        QFETCH(QString, text);
         TEditorFixture fixture;
-        const QString file = fixture.Environment().WriteFile("a.cpp", "int a;\n");
+        const QString file = fixture.Environment().WriteFile("a.cpp", content);
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({file});
+        manager->OpenFiles({file}, readWith ? TEncodings::FromTag(readWith) : nullptr);
         TEditorModule* module = manager->CurrentModule();
-        module->SetEncoding(TEncodings::UTF7());
+        manager->EncodingMenus.first()->Menu()->actions().at(saveEncoding - 1)->trigger();
+        const TTextEncoding* encoding = TEncodings::FromTag(saveEncoding);
+        QCOMPARE(module->Encoding(), encoding);
+        if (savedFirst)
+            manager->SaveAction->trigger();
         THighlighter* highlighter = TSyntaxModule::HighlighterOf(module->Editor());
         QVERIFY(highlighter);
 
-        // "+AOk-" is UTF-7 for an e with an acute accent; detected afresh it would stay as it is.
-        AppendElsewhere(file, "// caf+AOk-\n");
+        // Any bytes, NUL included, so not through AppendElsewhere's shell.
+        QFile other(file);
+        QVERIFY(other.open(QIODevice::Append));
+        other.write(appended);
+        other.close();
         fixture.Answers().Answer(ReloadQuestion("a.cpp"), QMessageBox::Yes);
         manager->ExternalTimerTimer();
-        QCOMPARE(module->Editor()->text(), QString::fromUtf8("int a;\n// caf\u00e9\n"));
-        QCOMPARE(module->Encoding(), TEncodings::UTF7());
+        QCOMPARE(fixture.Answers().Asked(), QStringList{ReloadQuestion("a.cpp")});
+        QCOMPARE(module->Editor()->text(), text);
+        QCOMPARE(module->Encoding(), encoding);
         QCOMPARE(TSyntaxModule::HighlighterOf(module->Editor()), highlighter);
+
+        // Saved now, the file holds that text in the chosen encoding.
+        module->SetModified(true);
+        manager->SaveAction->trigger();
+        QCOMPARE(Contents(file), encoding->Encode(text));
     }
 
     void autosaveWritesModifiedNamedDocuments()

@@ -114,6 +114,10 @@ private slots:
         QTest::newRow("UTF-8, LF") << QByteArray("a\nb\n\xC3\xA9");
         QTest::newRow("ANSI, CR") << QByteArray("a\rb\r\xE9");
         QTest::newRow("mixed breaks become CR LF") << QByteArray("a\r\nb\nc");
+        // U+2028 is a character like any other, whatever the encoding.
+        QTest::newRow("UTF-8, U+2028 inside a line") << QByteArray("a\nb\xE2\x80\xA8" "c\n");
+        QTest::newRow("Unicode, U+2028 inside a line") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\x28\x20z\0", 12);
+        QTest::newRow("ANSI holding the bytes E2 80 A8") << QByteArray("caf\xE9\r\n\xE2\x80\xA8\r\n");
     }
 
     void bigEndianAndLineBreaksRoundTrip()

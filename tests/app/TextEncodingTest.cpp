@@ -226,7 +226,9 @@ private slots:
         QTest::newRow("CR") << Utf16(u"a\rb") << TLineBreak::CR;
         QTest::newRow("CR LF") << Utf16(u"a\r\nb") << TLineBreak::CRLF;
         QTest::newRow("LF and a CR") << Utf16(u"a\nb\nc\r") << TLineBreak::CRLF;
-        QTest::newRow("line separator wins") << Utf16(u"a\r\nb\u2028c\n") << TLineBreak::LineSeparator;
+        // U+2028 and the other Unicode breaks are text; most tools see no line end there.
+        QTest::newRow("U+2028 is text") << Utf16(u"a\nb\u2028c\n") << TLineBreak::LF;
+        QTest::newRow("only U+2028, U+2029, NEL") << Utf16(u"a\u2028b\u2029c\u0085") << TLineBreak::CRLF;
     }
 
     void detectLineBreak()
@@ -243,10 +245,11 @@ private slots:
         QTest::addColumn<QString>("result");
 
         const QString mixed = Utf16(u"a\r\nb\nc\rd\u2028e");
-        QTest::newRow("mixed to LF") << mixed << TLineBreak::LF << Utf16(u"a\nb\nc\nd\ne");
-        QTest::newRow("mixed to CR LF") << mixed << TLineBreak::CRLF << Utf16(u"a\r\nb\r\nc\r\nd\r\ne");
-        QTest::newRow("mixed to CR") << mixed << TLineBreak::CR << Utf16(u"a\rb\rc\rd\re");
-        QTest::newRow("mixed to U+2028") << mixed << TLineBreak::LineSeparator << Utf16(u"a\u2028b\u2028c\u2028d\u2028e");
+        QTest::newRow("mixed to LF") << mixed << TLineBreak::LF << Utf16(u"a\nb\nc\nd\u2028e");
+        QTest::newRow("mixed to CR LF") << mixed << TLineBreak::CRLF << Utf16(u"a\r\nb\r\nc\r\nd\u2028e");
+        QTest::newRow("mixed to CR") << mixed << TLineBreak::CR << Utf16(u"a\rb\rc\rd\u2028e");
+        QTest::newRow("U+2028 in LF text kept") << Utf16(u"a\nb\u2028c\n") << TLineBreak::LF
+                                                << Utf16(u"a\nb\u2028c\n");
         QTest::newRow("empty lines and last break kept")
             << Utf16(u"\na\n\nb\n") << TLineBreak::CRLF << Utf16(u"\r\na\r\n\r\nb\r\n");
         QTest::newRow("CR LF at the end to CR") << Utf16(u"a\r\n") << TLineBreak::CR << Utf16(u"a\r");

@@ -1,5 +1,7 @@
 #include "tests/common/ScriptedAnswers.h"
 
+#include <QFileInfo>
+
 TScriptedAnswers::TScriptedAnswers()
     : FPrevious(TDialogResponder::Current())
 {
@@ -79,16 +81,30 @@ TScriptedAnswers& TScriptedAnswers::AnswerChooserOnce(const QString& title, cons
     return *this;
 }
 
+namespace {
+// What the file dialog makes of a typed name: one without any dot gets the
+// default suffix.
+QStringList WithDefaultSuffix(QStringList paths, const QString& suffix)
+{
+    if (suffix.isEmpty())
+        return paths;
+    for (QString& path : paths)
+        if (!QFileInfo(path).fileName().contains(u'.') && !QFileInfo(path).isDir())
+            path += u'.' + suffix;
+    return paths;
+}
+} // namespace
+
 QStringList TScriptedAnswers::AnswerChooser(const TChooserRequest& request)
 {
     FAsked.append(request.Title);
     if (!FQueuedChoices.value(request.Title).isEmpty())
-        return FQueuedChoices[request.Title].takeFirst();
+        return WithDefaultSuffix(FQueuedChoices[request.Title].takeFirst(), request.DefaultSuffix);
     if (!FChoices.contains(request.Title)) {
         FUnexpected.append(request.Title);
         return {};
     }
-    return FChoices.value(request.Title);
+    return WithDefaultSuffix(FChoices.value(request.Title), request.DefaultSuffix);
 }
 
 std::optional<QString> TScriptedAnswers::AnswerChoice(const TChoiceRequest& request)

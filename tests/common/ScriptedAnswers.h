@@ -10,7 +10,8 @@
 // Answers the program's questions in a test, by the question's text (for
 // choosers: by title; for choices: by prompt), and records what was asked. A
 // question without a scripted answer is recorded in Unexpected() and answered
-// with Cancel, so the test can fail on it.
+// with Cancel, so the test can fail on it. A save chooser adds its default
+// suffix to a scripted name, as the real dialog does to a typed one.
 class TScriptedAnswers : public TDialogResponder
 {
 public:
