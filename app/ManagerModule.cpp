@@ -6,6 +6,7 @@
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "app/Encodings.h"
+#include "app/LossySaveQuestion.h"
 #include "app/MainForm.h"
 #include "app/OpenFilesProgressForm.h"
 #include "app/RecentFilesMenu.h"
@@ -695,6 +696,12 @@ QString TManagerModule::CheckedEncodingName(int menu) const
 
 bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path, bool quiet)
 {
+    // The autosave is the quiet save: it never asks.
+    const TTextEncoding* encoding = module->Encoding();
+    if (!TLossySaveQuestion::Ask(module, path, quiet))
+        return false;
+    if (module->Encoding() != encoding)
+        UpdateEncodingDisplay();
     const TSaveResult result = module->SaveToFile(path);
     if (result) {
         module->SetModified(false);
