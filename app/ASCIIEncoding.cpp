@@ -1,5 +1,7 @@
 #include "app/ASCIIEncoding.h"
 
+#include "app/UTF8Validator.h"
+
 QByteArrayView TASCIIEncoding::Preamble() const
 {
     return {};
@@ -35,4 +37,9 @@ QString TASCIIEncoding::Decode(QByteArrayView bytes) const
         *out++ = b < 0x80 ? char16_t(b) : char16_t(QChar::ReplacementCharacter);
     }
     return text;
+}
+
+bool TASCIIEncoding::CanHold(QByteArrayView utf8) const
+{
+    return TUTF8Validator::IsAscii(utf8);
 }

@@ -10,4 +10,5 @@ public:
     QByteArray Encode(QStringView text) const override;
     // Bytes above 127 decode to U+FFFD.
     QString Decode(QByteArrayView bytes) const override;
+    bool CanHold(QByteArrayView utf8) const override;
 };

@@ -4,6 +4,25 @@
 
 namespace {
 constexpr const char* CodePage = "windows-1252";
+// No character: what the table never holds.
+constexpr char32_t Malformed = 0xFFFFFFFF;
+
+// The character whose UTF-8 form starts at `in` (not ASCII), moving past it;
+// Malformed for a stray or cut-off byte, which moves one byte on.
+inline char32_t NextCharacter(const unsigned char*& in, const unsigned char* end)
+{
+    const unsigned char lead = *in;
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length == 1 || end - in < length) {
+        ++in;
+        return Malformed;
+    }
+    char32_t character = lead & (0xFF >> (length + 1));
+    for (int i = 1; i < length; ++i)
+        character = (character << 6) | (in[i] & 0x3F);
+    in += length;
+    return character;
+}
 } // namespace
 
 TAnsiEncoding::TAnsiEncoding()
@@ -79,25 +98,30 @@ QByteArray TAnsiEncoding::EncodeUtf8(QByteArrayView utf8) const
     const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
     const auto* const end = in + utf8.size();
     while (in < end) {
-        const unsigned char lead = *in;
-        if (lead < 0x80) {
-            *out++ = char(lead);
-            ++in;
+        if (*in < 0x80) {
+            *out++ = char(*in++);
             continue;
         }
-        const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-        if (length == 1 || end - in < length) {
-            *out++ = '?';
-            ++in;
-            continue;
-        }
-        char32_t character = lead & (0xFF >> (length + 1));
-        for (int i = 1; i < length; ++i)
-            character = (character << 6) | (in[i] & 0x3F);
+        const char32_t character = NextCharacter(in, end);
         // What the code page lacks is written as "?", as the converter does.
         *out++ = FFromUnicode.value(character, '?');
-        in += length;
     }
     bytes.truncate(out - bytes.data());
     return bytes;
+}
+
+bool TAnsiEncoding::CanHold(QByteArrayView utf8) const
+{
+    const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = in + utf8.size();
+    while (in < end) {
+        if (*in < 0x80) {
+            ++in;
+            continue;
+        }
+        const char32_t character = NextCharacter(in, end);
+        if (!FFromUnicode.contains(character))
+            return false;
+    }
+    return true;
 }

@@ -24,6 +24,8 @@ public:
     qsizetype Utf8Length(QByteArrayView bytes) const;
     // Encode for UTF-8 text, as the editor control holds it: no UTF-16 detour.
     QByteArray EncodeUtf8(QByteArrayView utf8) const;
+    // False when EncodeUtf8 would write a "?" for something in `utf8`.
+    bool CanHold(QByteArrayView utf8) const override;
 
 private:
     // ICU's mapping of each byte, taken once: decoding big files through a

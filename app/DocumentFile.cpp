@@ -252,3 +252,10 @@ TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, cons
         decoded = TEditorSettings::TrimTrailingSpaces(decoded);
     return TSysUtils::WriteFileSafely(path, {encoding->Encode(TLineBreaks::Apply(decoded, lineBreak))});
 }
+
+bool TDocumentFile::CanHold(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak)
+{
+    const QByteArrayView text = EditorText(editor);
+    const bool hasBreaks = text.contains('\n') || text.contains('\r');
+    return (!hasBreaks || encoding->CanHold(TLineBreaks::Text(lineBreak).toUtf8())) && encoding->CanHold(text);
+}

@@ -3,6 +3,7 @@
 #include "app/AppInstances.h"
 #include "app/CommandGuard.h"
 #include "app/ManagerModule.h"
+#include "app/SaveBackup.h"
 #include "config/BehaviourConfig.h"
 #include "config/InterfaceConfig.h"
 
@@ -83,6 +84,7 @@ void TMainForm::FormActivate()
 
     for (const QStringList& parameters : std::exchange(FPendingCommandLines, {}))
         FManager->CreateFromNewInstance(parameters);
+    TSaveBackup::ReportLeftovers();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -7,6 +7,7 @@
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "app/Encodings.h"
+#include "app/LossySaveQuestion.h"
 #include "app/MainForm.h"
 #include "app/OpenFilesProgressForm.h"
 #include "app/RawFileNames.h"
@@ -727,6 +728,12 @@ QString TManagerModule::CheckedEncodingName(int menu) const
 
 bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path, bool quiet)
 {
+    // The autosave is the quiet save: it never asks.
+    const TTextEncoding* encoding = module->Encoding();
+    if (!TLossySaveQuestion::Ask(module, path, quiet))
+        return false;
+    if (module->Encoding() != encoding)
+        UpdateEncodingDisplay();
     const TSaveResult result = module->SaveToFile(path);
     if (result) {
         module->SetModified(false);

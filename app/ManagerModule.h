@@ -160,7 +160,8 @@ private:
     void SetOpeningLayoutHidden(bool hidden);
     void OpenDirectory(const QString& directory);
 
-    // Saving. Each reports its failure (unless `quiet`) and leaves the document modified.
+    // Saving. Each reports its failure (unless `quiet`, as the autosave is) and
+    // leaves the document modified.
     bool WriteDocument(TEditorModule* module, const QString& path, bool quiet = false);
     bool SaveDocument(TEditorModule* module);
     bool SaveDocumentAs(TEditorModule* module);

@@ -1,6 +1,7 @@
 #include "app/SysUtils.h"
 
 #include "app/Encodings.h"
+#include "app/InPlaceWriter.h"
 #include "app/TextEncoding.h"
 
 #include <QCoreApplication>
@@ -15,8 +16,12 @@
 #include <QStandardPaths>
 #include <QStringDecoder>
 
+#include <cerrno>
 #include <cstring>
 #include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int MaxPath = 260;
@@ -65,6 +70,13 @@ constexpr quint32 HasLinkInfo = 0x2;
 constexpr quint32 VolumeIdAndLocalBasePath = 0x1;
 constexpr int HeaderSize = 0x4C;
 constexpr char LinkClsid[] = "\x01\x14\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46";
+
+// How many names the file has; 0 when there is no such file.
+nlink_t LinkCount(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_nlink : 0;
+}
 } // namespace
 
 qint64 TSysUtils::GetSizeOfFile(const QString& path)
@@ -146,27 +158,49 @@ QString TSysUtils::GetUserDesktopDirPath()
 
 TSaveResult TSysUtils::WriteFileSafely(const QString& path, const QList<QByteArrayView>& parts)
 {
+    const QFileInfo target(path);
+    // A new file under this name would leave the other names with the old text.
+    if (target.isFile() && target.isWritable() && LinkCount(path) > 1)
+        return TInPlaceWriter::WriteStaged(path, parts);
     QSaveFile file(path);
-    file.setDirectWriteFallback(true);
     // Unbuffered, so a short write (a full disk, a size limit) shows here
     // instead of vanishing in the final flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // The folder takes no temporary file, but the file may be writable.
+        if (target.isFile())
+            return TInPlaceWriter::Write(path, parts);
         return {TSaveResult::CannotCreate, file.errorString()};
-    for (const QByteArrayView bytes : parts) {
-        const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes.data(), bytes.size());
-        if (written == bytes.size())
-            continue;
-        const QString reason = written < 0 ? file.errorString()
-                                           : QCoreApplication::translate("TSysUtils",
-                                                 "only %1 of %2 bytes could be written; the disk may be full")
-                                                 .arg(written)
-                                                 .arg(bytes.size());
+    }
+    const QString error = WriteParts(file, parts);
+    if (!error.isEmpty()) {
         file.cancelWriting();
-        return {TSaveResult::Failed, reason};
+        return {TSaveResult::Failed, error};
     }
     if (!file.commit())
         return {TSaveResult::Failed, file.errorString()};
     return {};
+}
+
+QString TSysUtils::WriteParts(QFileDevice& file, const QList<QByteArrayView>& parts)
+{
+    for (const QByteArrayView bytes : parts) {
+        const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes.data(), bytes.size());
+        if (written == bytes.size())
+            continue;
+        return written < 0 ? file.errorString()
+                           : QCoreApplication::translate("TSysUtils",
+                                 "only %1 of %2 bytes could be written; the disk may be full")
+                                 .arg(written)
+                                 .arg(bytes.size());
+    }
+    return file.flush() ? QString() : file.errorString();
+}
+
+QString TSysUtils::SyncToDisk(QFileDevice& file)
+{
+    if (!file.flush())
+        return file.errorString();
+    return ::fsync(file.handle()) == 0 ? QString() : qt_error_string(errno);
 }
 
 bool TSysUtils::ExploreFile(const QString& path)

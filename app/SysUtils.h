@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
 // How a save ended.
 struct TSaveResult
 {
@@ -40,9 +42,16 @@ public:
 
     // Writes `bytes` to `path` without ever truncating the only copy: a
     // temporary file in the same folder replaces the target (keeping its
-    // permissions); only where the folder takes no new file is it written in place.
+    // permissions). A file with other hard links, or in a folder that takes no
+    // new file, is written in place instead, guarded by TInPlaceWriter.
     // The file's content may come in parts, written one after the other.
     static TSaveResult WriteFileSafely(const QString& path, const QList<QByteArrayView>& parts);
+    // Writes the parts at the file's position; the reason when not all of
+    // them were written, else empty.
+    static QString WriteParts(QFileDevice& file, const QList<QByteArrayView>& parts);
+    // Flushes the file and waits until its content is on the disk; the
+    // reason when that failed, else empty.
+    static QString SyncToDisk(QFileDevice& file);
 
     // Shows the file selected in the desktop's file manager, or opens its
     // folder where no file manager offers that.

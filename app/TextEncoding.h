@@ -22,4 +22,11 @@ public:
     virtual QByteArray Encode(QStringView text) const = 0;
     // Decodes `bytes` as they are: a leading mark is decoded as U+FEFF.
     virtual QString Decode(QByteArrayView bytes) const = 0;
+    // Whether a save keeps every character of `utf8`, text as the editor
+    // control holds it, instead of writing "?" for some.
+    virtual bool CanHold(QByteArrayView utf8) const
+    {
+        Q_UNUSED(utf8);
+        return true;
+    }
 };

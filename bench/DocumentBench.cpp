@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 constexpr qsizetype FileSize = 100 * 1024 * 1024;
 
@@ -84,7 +86,9 @@ void OpenIntoEditor(benchmark::State& state, const std::string& name)
     Report(state, path, peak);
 }
 
-void SaveFromEditor(benchmark::State& state, const std::string& name)
+// A target with a second hard link is written in place: its new content goes
+// to a temporary file first, its old content to a copy in the cache folder.
+void SaveFromEditor(benchmark::State& state, const std::string& name, bool hardLinked)
 {
     const QString path = Samples().at(name);
     QTabWidget tabs;
@@ -92,11 +96,16 @@ void SaveFromEditor(benchmark::State& state, const std::string& name)
     QString error;
     module.LoadFromFile(path, nullptr, &error);
     const QString target = path + QStringLiteral(".saved");
+    const QString link = target + QStringLiteral(".link");
+    if (hardLinked && (!module.SaveToFile(target)
+                       || ::link(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) != 0))
+        state.SkipWithError("cannot link");
     for (auto _ : state)
         if (!module.SaveToFile(target))
             state.SkipWithError("save failed");
     Report(state, path, 0);
     QFile::remove(target);
+    QFile::remove(link);
 }
 } // namespace
 
@@ -125,10 +134,13 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Open/" + file).c_str(), OpenIntoEditor, file)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
-        benchmark::RegisterBenchmark(("Save/" + file).c_str(), SaveFromEditor, file)
+        benchmark::RegisterBenchmark(("Save/" + file).c_str(), SaveFromEditor, file, false)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
+    benchmark::RegisterBenchmark("SaveHardLinked/utf8", SaveFromEditor, std::string("utf8"), true)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -1,6 +1,7 @@
 // Opening and saving big files: detect and decode 100 MB in each common
 // encoding, encode the text back, with reading the bytes alone as the floor.
 
+#include "app/AnsiEncoding.h"
 #include "app/EncodingDetector.h"
 #include "app/Encodings.h"
 #include "app/TextEncoding.h"
@@ -114,6 +115,25 @@ void Encode(benchmark::State& state, const std::string& name)
     state.SetBytesProcessed(state.iterations() * size);
 }
 
+// Saving in ANSI from the editor's UTF-8 text: the check for characters the
+// code page lacks (scanning to the end, as for text it holds), and the
+// encoding that follows it.
+void AnsiFromUtf8(benchmark::State& state, bool checkOnly)
+{
+    const auto* ansi = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
+    const QByteArray utf8 = TEncodingDetector::ReadFile(Samples().at("ansi").Path, nullptr)->Text.toUtf8();
+    for (auto _ : state) {
+        if (checkOnly) {
+            if (!ansi->CanHold(utf8))
+                state.SkipWithError("the sample holds characters ANSI lacks");
+        } else {
+            QByteArray bytes = ansi->EncodeUtf8(utf8);
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * utf8.size());
+}
+
 void UTF8Test(benchmark::State& state, const std::string& name)
 {
     const QByteArray bytes = ReadBytes(Samples().at(name).Path);
@@ -146,6 +166,8 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Encode/" + file).c_str(), Encode, file)->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("UTF8Test/utf8", UTF8Test, std::string("utf8"))->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CanHold/ansi", AnsiFromUtf8, true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("EncodeUtf8/ansi", AnsiFromUtf8, false)->Unit(benchmark::kMillisecond);
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -67,6 +67,17 @@
     </message>
 </context>
 <context>
+    <name>TInPlaceWriter</name>
+    <message>
+        <source>the file was left as it was, because no complete copy of it could be kept in %1 (%2)</source>
+        <translation>el archivo quedó como estaba, porque no se pudo guardar una copia completa de él en %1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1; the previous content could not be put back (%2) and is kept in %3</source>
+        <translation>%1; no se pudo restaurar el contenido anterior (%2), que se conserva en %3</translation>
+    </message>
+</context>
+<context>
     <name>TIniFile</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
@@ -90,6 +101,13 @@
     <message>
         <source>The keyboard map has no Num Lock modifier.</source>
         <translation>El mapa de teclado no tiene modificador de Bloq. Num.</translation>
+    </message>
+</context>
+<context>
+    <name>TLossySaveQuestion</name>
+    <message>
+        <source>The file &quot;%1&quot; contains characters that %2 cannot hold; they would be saved as &quot;?&quot;. Do you want to save it as %3 instead?</source>
+        <translation>El archivo &quot;%1&quot; contiene caracteres que %2 no puede representar; se guardarían como &quot;?&quot;. ¿Desea guardarlo como %3 en su lugar?</translation>
     </message>
 </context>
 <context>
@@ -301,6 +319,17 @@
             <numerusform>¿Confirma que desea borrar %n archivo reciente del historial?</numerusform>
             <numerusform>¿Confirma que desea borrar %n archivos recientes del historial?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TSaveBackup</name>
+    <message>
+        <source>cannot create the folder %1</source>
+        <translation>no se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>The program ended while saving &quot;%1&quot;, so that file may be incomplete. Its content from before that save is kept in &quot;%2&quot;.</source>
+        <translation>El programa terminó mientras guardaba &quot;%1&quot;, así que ese archivo puede estar incompleto. Su contenido anterior a ese guardado se conserva en &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,11 @@
 #include "app/Encodings.h"
 #include "app/ManagerModule.h"
 #include "app/MainForm.h"
+#include "app/SaveBackup.h"
+#include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
 #include "tests/common/EditorFixture.h"
+#include "tests/common/PermissionChecks.h"
 #include "tests/common/TestMain.h"
 #include "app/EncodingMenu.h"
 #include "ui/ManagerForm.h"
@@ -14,11 +17,16 @@
 #include <QAction>
 #include <QMenu>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <csignal>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 QByteArray ReadAll(const QString& path)
@@ -30,6 +38,24 @@ QByteArray ReadAll(const QString& path)
 QString SaveTitle()
 {
     return TDialogsModule::SaveDialogTitle();
+}
+
+QString LossyQuestion(const QString& name, const QString& encoding)
+{
+    return QString("The file \"%1\" contains characters that %2 cannot hold; they would be saved as \"?\". "
+                   "Do you want to save it as UTF-8 (NB) instead?")
+        .arg(name, encoding);
+}
+
+ino_t Inode(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+QStringList BackupFolderEntries()
+{
+    return QDir(TSaveBackup::Folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
 
 // Limits the size of files this process may write, as a full disk would.
@@ -65,20 +91,25 @@ private slots:
     {
         QTest::addColumn<int>("tag");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("UTF-8 (NB)") << int(TEncodings::UTF8NoBOMTag) << QByteArray("\xC3\xA9\r\nx");
-        QTest::newRow("UTF-8") << int(TEncodings::UTF8Tag) << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\nx");
-        QTest::newRow("ASCII") << int(TEncodings::ASCIITag) << QByteArray("?\r\nx");
-        QTest::newRow("ANSI") << int(TEncodings::ANSITag) << QByteArray("\xE9\r\nx");
-        QTest::newRow("Unicode") << int(TEncodings::UnicodeTag) << QByteArray("\xFF\xFE\xE9\x00\r\x00\n\x00x\x00", 10);
+        QTest::addColumn<bool>("lossy"); // asks first, answered No
+        QTest::newRow("UTF-8 (NB)") << int(TEncodings::UTF8NoBOMTag) << QByteArray("\xC3\xA9\r\nx") << false;
+        QTest::newRow("UTF-8") << int(TEncodings::UTF8Tag) << QByteArray("\xEF\xBB\xBF\xC3\xA9\r\nx") << false;
+        QTest::newRow("ASCII") << int(TEncodings::ASCIITag) << QByteArray("?\r\nx") << true;
+        QTest::newRow("ANSI") << int(TEncodings::ANSITag) << QByteArray("\xE9\r\nx") << false;
+        QTest::newRow("Unicode") << int(TEncodings::UnicodeTag) << QByteArray("\xFF\xFE\xE9\x00\r\x00\n\x00x\x00", 10)
+                                 << false;
     }
 
     void encodingsWriteTheirBytes()
     {
         QFETCH(int, tag);
         QFETCH(QByteArray, bytes);
+        QFETCH(bool, lossy);
         TEditorFixture fixture;
         const QString path = fixture.Environment().Home() + "/out.txt";
         fixture.Answers().AnswerChooser(SaveTitle(), {path});
+        const QString question = LossyQuestion("out.txt", TEncodings::Name(TEncodings::FromTag(tag)));
+        fixture.Answers().Answer(question, QMessageBox::No);
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->CurrentModule()->Editor()->setText(QString::fromUtf8("é\r\nx"));
@@ -89,6 +120,7 @@ private slots:
         QCOMPARE(ReadAll(path), bytes);
         QCOMPARE(fixture.CurrentCaption(), QString("out.txt"));
         QVERIFY(!manager->CurrentModule()->IsModified());
+        QCOMPARE(fixture.Answers().Asked(), lossy ? (QStringList{SaveTitle(), question}) : QStringList{SaveTitle()});
     }
 
     void choosingTheSameEncodingChangesNothing()
@@ -166,7 +198,10 @@ private slots:
         } else if (kind == "protected") {
             QFile::setPermissions(path, QFileDevice::ReadOwner);
             QFile::setPermissions(fixture.Environment().Home(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            fixture.Manager()->SaveAction->trigger();
+            {
+                const TPermissionChecks checks;
+                fixture.Manager()->SaveAction->trigger();
+            }
             saved = ReadAll(path) != "old contents";
             QFile::setPermissions(fixture.Environment().Home(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -301,6 +336,279 @@ private slots:
         manager->CloseOthersAction->trigger();
         QCOMPARE(fixture.Captions(), QStringList{"New 2"});
         QCOMPARE(fixture.CurrentCaption(), QString("New 2"));
+    }
+
+    // A pure-ASCII file opens as ANSI; what is typed next may not fit it.
+    void lossySavesAsk_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QByteArray>("written");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<bool>("modified");
+        QTest::newRow("Yes saves as UTF-8 (NB)") << int(QMessageBox::Yes) << QByteArray("plain\r\n\xE6\x97\xA5\xC3\xA9")
+                                                 << "UTF-8 (NB)" << false;
+        QTest::newRow("No writes question marks") << int(QMessageBox::No) << QByteArray("plain\r\n?\xE9") << "ANSI"
+                                                  << false;
+        QTest::newRow("Cancel writes nothing") << int(QMessageBox::Cancel) << QByteArray("plain\r\n") << "ANSI" << true;
+    }
+
+    void lossySavesAsk()
+    {
+        QFETCH(int, answer);
+        QFETCH(QByteArray, written);
+        QFETCH(QString, encoding);
+        QFETCH(bool, modified);
+        TEditorFixture fixture;
+        const QString path = fixture.Environment().WriteFile("plain.txt", "plain\r\n");
+        const QString question = LossyQuestion("plain.txt", "ANSI");
+        fixture.Answers().Answer(question, QMessageBox::StandardButton(answer));
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({path});
+        TEditorModule* module = manager->CurrentModule();
+        QCOMPARE(TEncodings::Name(module->Encoding()), QString("ANSI"));
+        module->Editor()->append(QString::fromUtf8("日é"));
+
+        manager->SaveAction->trigger();
+        QCOMPARE(fixture.Answers().Asked(), QStringList{question});
+        QCOMPARE(ReadAll(path), written);
+        QCOMPARE(TEncodings::Name(module->Encoding()), encoding);
+        QCOMPARE(manager->EncodingCaption(), u' ' + encoding + u' ');
+        QCOMPARE(module->IsModified(), modified);
+    }
+
+    // Breaks written as U+2028 are lost in ANSI as well, even where the text
+    // in the editor has none.
+    void lineSeparatorsAreLossyInAnsi()
+    {
+        TEditorFixture fixture;
+        const QString path = fixture.Environment().WriteFile("lines.txt", "a\xE2\x80\xA8" "b");
+        const QString question = LossyQuestion("lines.txt", "ANSI");
+        fixture.Answers().Answer(question, QMessageBox::No);
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({path});
+        QCOMPARE(manager->CurrentModule()->LineBreak(), TLineBreak::LineSeparator);
+        manager->CurrentModule()->Editor()->setText("x\r\ny");
+        manager->EncodingMenus.first()->Menu()->actions().at(TEncodings::ANSITag - 1)->trigger();
+
+        manager->SaveAction->trigger();
+        QCOMPARE(fixture.Answers().Asked(), QStringList{question});
+        QCOMPARE(ReadAll(path), QByteArray("x?y"));
+    }
+
+    void autosaveLeavesLossyDocumentsModified()
+    {
+        TEditorFixture fixture;
+        const QString lossy = fixture.Environment().WriteFile("lossy.txt", "plain\r\n");
+        const QString fits = fixture.Environment().WriteFile("fits.txt", "plain\r\n");
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({lossy, fits});
+        manager->FindEditor(lossy)->Editor()->append(QString::fromUtf8("日本語"));
+        manager->FindEditor(fits)->Editor()->append(QString::fromUtf8("é"));
+
+        manager->AutosaveTimerTimer();
+        QCOMPARE(ReadAll(lossy), QByteArray("plain\r\n"));
+        QVERIFY(manager->FindEditor(lossy)->IsModified());
+        QCOMPARE(ReadAll(fits), QByteArray("plain\r\n\xE9"));
+        QVERIFY(!manager->FindEditor(fits)->IsModified());
+        QVERIFY(fixture.Answers().Asked().isEmpty());
+    }
+
+    // A folder that takes no new file: the file is written in place, with a
+    // copy of its old content in the cache folder while that runs.
+    void writingInPlace_data()
+    {
+        QTest::addColumn<int>("oldSize");
+        QTest::addColumn<int>("limit"); // bytes this process may write to a file; 0 for no limit
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("written") << 1000 << 0 << true;
+        QTest::newRow("disk full while writing") << 1000 << 3000 << false;
+        QTest::newRow("no room for the copy") << 4000 << 3000 << false;
+    }
+
+    void writingInPlace()
+    {
+        QFETCH(int, oldSize);
+        QFETCH(int, limit);
+        QFETCH(bool, saved);
+        TEditorFixture fixture;
+        const QByteArray old(oldSize, 'o');
+        const QString path = fixture.Environment().WriteFile("locked/kept.txt", old);
+        const QString folder = QFileInfo(path).absolutePath();
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({path});
+        TEditorModule* module = manager->CurrentModule();
+        const QString text(limit == 0 || oldSize < limit ? 5000 : 100, u'n');
+        module->Editor()->setText(text);
+        const ino_t inode = Inode(path);
+
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto unlock = qScopeGuard(
+            [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        {
+            const TPermissionChecks checks;
+            QVERIFY(!QFile(folder + "/probe").open(QIODevice::WriteOnly));
+            std::optional<TFileSizeLimit> full;
+            if (limit)
+                full.emplace(limit);
+            manager->SaveAction->trigger();
+        }
+        QCOMPARE(ReadAll(path), saved ? text.toLatin1() : old);
+        QCOMPARE(Inode(path), inode);
+        QCOMPARE(module->IsModified(), !saved);
+        QCOMPARE(fixture.Answers().Messages().size(), saved ? 0 : 1);
+        if (QTest::currentDataTag() == QByteArray("no room for the copy"))
+            QVERIFY(fixture.Answers().Messages().first().Text.contains(TSaveBackup::Folder()));
+        QCOMPARE(BackupFolderEntries(), QStringList());
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+    }
+
+    // Every name of a file with hard links sees the saved text; a full disk
+    // shows before the file is touched.
+    void hardLinkedFilesKeepTheirInode_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << 0 << true;
+        QTest::newRow("disk full") << 3000 << false;
+    }
+
+    void hardLinkedFilesKeepTheirInode()
+    {
+        QFETCH(int, limit);
+        QFETCH(bool, saved);
+        TEditorFixture fixture;
+        const QByteArray old(1000, 'o');
+        const QString path = fixture.Environment().WriteFile("linked.txt", old);
+        const QString other = fixture.Environment().Home() + "/other-name.txt";
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+        const auto permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(path, permissions));
+        const QDateTime before = QDateTime::currentDateTime().addDays(-1);
+        if (QFile file(path); file.open(QIODevice::ReadWrite))
+            QVERIFY(file.setFileTime(before, QFileDevice::FileModificationTime));
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({path});
+        const QString text(5000, u'n');
+        manager->CurrentModule()->Editor()->setText(text);
+        const ino_t inode = Inode(path);
+
+        {
+            std::optional<TFileSizeLimit> full;
+            if (limit)
+                full.emplace(limit);
+            manager->SaveAction->trigger();
+        }
+        QCOMPARE(Inode(path), inode);
+        QCOMPARE(Inode(other), inode);
+        QCOMPARE(ReadAll(other), saved ? text.toLatin1() : old);
+        QCOMPARE(QFile::permissions(path) & 0x7777, permissions | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(manager->CurrentModule()->IsModified(), !saved);
+        if (!saved)
+            QCOMPARE(QFileInfo(path).lastModified(), before);
+        QCOMPARE(BackupFolderEntries(), QStringList());
+        QCOMPARE(QDir(fixture.Environment().Home()).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"linked.txt", "other-name.txt"}));
+    }
+
+    // The program is killed (here by the kernel, for a file too big) while it
+    // writes a file in place; the next start tells where the old content is,
+    // once.
+    void killedSaveIsReportedAtStart()
+    {
+        TEditorFixture fixture;
+        const QByteArray old(1000, 'o');
+        const QString path = fixture.Environment().WriteFile("locked/precious.txt", old);
+        const QString folder = QFileInfo(path).absolutePath();
+        const QByteArray text(5000, 'n');
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const auto unlock = qScopeGuard(
+            [&] { QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); });
+        const pid_t child = fork();
+        if (child == 0) {
+            const TPermissionChecks checks;
+            rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{3000, 3000};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            TSysUtils::WriteFileSafely(path, {text});
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (waited.elapsed() > 30000) {
+                kill(child, SIGKILL);
+                QFAIL("the writing process hangs");
+            }
+            QTest::qWait(10);
+        }
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ);
+        QCOMPARE(ReadAll(path), QByteArray(3000, 'n'));
+        const QStringList entries = BackupFolderEntries();
+        QCOMPARE(entries.size(), 2);
+        const QString copy = TSaveBackup::Folder() + u'/' + entries.first();
+
+        fixture.Start();
+        QCOMPARE(fixture.Answers().Messages().size(), 1);
+        const QString message = fixture.Answers().Messages().first().Text;
+        QVERIFY2(message.contains('"' + path + '"') && message.contains('"' + copy + '"'), qPrintable(message));
+        QCOMPARE(ReadAll(copy), old);
+
+        fixture.Restart();
+        QCOMPARE(fixture.Answers().Messages().size(), 1);
+        QCOMPARE(ReadAll(copy), old);
+    }
+
+    // What the start does with what lies in the copies' folder, other than
+    // the copy of a killed save.
+    void otherBackupFolderEntriesAtStart_data()
+    {
+        QTest::addColumn<QString>("record"); // the suffix of the copy's record; empty for none
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("copy of a save that ended") << QString() << 3600 << false << false;
+        QTest::newRow("copy just begun by another save") << QString() << 0 << false << true;
+        QTest::newRow("copy of a save still running") << ".origin" << 3600 << true << true;
+        QTest::newRow("copy already reported") << ".reported" << 3600 << false << true;
+    }
+
+    void otherBackupFolderEntriesAtStart()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, locked);
+        QFETCH(bool, kept);
+        TEditorFixture fixture;
+        QVERIFY(QDir().mkpath(TSaveBackup::Folder()));
+        const QString copy = TSaveBackup::Folder() + "/20240101-000000-000-notes.txt";
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        file.write("old notes");
+        file.flush();
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        if (!record.isEmpty()) {
+            QFile recordFile(copy + record);
+            QVERIFY(recordFile.open(QIODevice::WriteOnly));
+            recordFile.write("/somewhere/notes.txt");
+        }
+        if (locked)
+            QCOMPARE(flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+        else
+            file.close();
+
+        fixture.Start();
+        QVERIFY(fixture.Answers().Messages().isEmpty());
+        QCOMPARE(QFileInfo::exists(copy), kept);
+        QCOMPARE(QFileInfo::exists(copy + record), kept);
     }
 };
 

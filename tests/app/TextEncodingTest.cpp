@@ -181,6 +181,7 @@ private slots:
 
         const TTextEncoding* target = EncodingById(encoding);
         QCOMPARE(target->Encode(text), bytes);
+        QCOMPARE(target->CanHold(text.toUtf8()), lossless);
         if (lossless)
             QCOMPARE(target->Decode(QByteArrayView(bytes).sliced(target->Preamble().size())), text);
     }
@@ -278,6 +279,15 @@ private slots:
         text += QString::fromUtf8("€‚ƒ„…†‡ˆ‰Š‹ŒŽ‘’“”•–—˜™š›œžŸ 😀 中 \u0081\u008D");
         const auto* ansi = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
         QCOMPARE(ansi->EncodeUtf8(text.toUtf8()), ansi->Encode(text));
+        // The check before a save agrees with the encoder on every character,
+        // and on bytes that are no UTF-8.
+        for (const char32_t c : text.toUcs4()) {
+            const QByteArray utf8 = QString::fromUcs4(&c, 1).toUtf8();
+            if (c != u'?')
+                QVERIFY2(ansi->CanHold(utf8) == (ansi->EncodeUtf8(utf8) != "?"), utf8.toHex().constData());
+        }
+        for (const char* malformed : {"\x80", "a\xC3", "\xE6\x97"})
+            QVERIFY(!ansi->CanHold(malformed));
     }
 };
 
