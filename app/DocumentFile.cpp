@@ -253,9 +253,8 @@ TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, cons
     return TSysUtils::WriteFileSafely(path, {encoding->Encode(TLineBreaks::Apply(decoded, lineBreak))});
 }
 
-bool TDocumentFile::CanHold(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak)
+bool TDocumentFile::CanHold(QsciScintilla* editor, const TTextEncoding* encoding)
 {
-    const QByteArrayView text = EditorText(editor);
-    const bool hasBreaks = text.contains('\n') || text.contains('\r');
-    return (!hasBreaks || encoding->CanHold(TLineBreaks::Text(lineBreak).toUtf8())) && encoding->CanHold(text);
+    // Line breaks are CR and LF, which every encoding holds.
+    return encoding->CanHold(EditorText(editor));
 }

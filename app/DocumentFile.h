@@ -35,9 +35,9 @@ public:
     // between lines, without ever truncating the file it replaces.
     static TSaveResult Save(QsciScintilla* editor, const QString& path, const TTextEncoding* encoding,
                             TLineBreak lineBreak, bool trimTrailingSpaces);
-    // False when Save would write "?" for some of the editor's text or line
-    // breaks, which `encoding` cannot hold.
-    static bool CanHold(QsciScintilla* editor, const TTextEncoding* encoding, TLineBreak lineBreak);
+    // False when Save would write "?" for some of the editor's text, which
+    // `encoding` cannot hold.
+    static bool CanHold(QsciScintilla* editor, const TTextEncoding* encoding);
 
 private:
     // Reads and decodes the whole file at once: for encodings the control

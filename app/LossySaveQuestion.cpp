@@ -9,7 +9,7 @@
 
 bool TLossySaveQuestion::Ask(TEditorModule* module, const QString& path, bool autosave)
 {
-    if (TDocumentFile::CanHold(module->Editor(), module->Encoding(), module->LineBreak()))
+    if (TDocumentFile::CanHold(module->Editor(), module->Encoding()))
         return true;
     // The document stays modified, for the user to decide on the next save.
     if (autosave)

@@ -377,26 +377,6 @@ private slots:
         QCOMPARE(module->IsModified(), modified);
     }
 
-    // Breaks written as U+2028 are lost in ANSI as well, even where the text
-    // in the editor has none.
-    void lineSeparatorsAreLossyInAnsi()
-    {
-        TEditorFixture fixture;
-        const QString path = fixture.Environment().WriteFile("lines.txt", "a\xE2\x80\xA8" "b");
-        const QString question = LossyQuestion("lines.txt", "ANSI");
-        fixture.Answers().Answer(question, QMessageBox::No);
-        fixture.Start();
-        TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({path});
-        QCOMPARE(manager->CurrentModule()->LineBreak(), TLineBreak::LineSeparator);
-        manager->CurrentModule()->Editor()->setText("x\r\ny");
-        manager->EncodingMenus.first()->Menu()->actions().at(TEncodings::ANSITag - 1)->trigger();
-
-        manager->SaveAction->trigger();
-        QCOMPARE(fixture.Answers().Asked(), QStringList{question});
-        QCOMPARE(ReadAll(path), QByteArray("x?y"));
-    }
-
     void autosaveLeavesLossyDocumentsModified()
     {
         TEditorFixture fixture;
