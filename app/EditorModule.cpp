@@ -2,6 +2,7 @@
 
 #include "app/Encodings.h"
 #include "syntax/EditorSettings.h"
+#include "ui/Bookmarks.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -187,4 +188,5 @@ void TEditorModule::SetUpKeyBindings()
         if (binding.AlternateKey)
             command->setAlternateKey(binding.AlternateKey);
     }
+    TBookmarks::InstallKeys(FEditor);
 }

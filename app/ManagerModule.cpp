@@ -250,7 +250,14 @@ void TManagerModule::WireTabs()
             CloseAction->trigger();
     });
 
+    // The strips open their menus on the press; a second menu would follow on release.
+    editorTabs->TabBar()->setContextMenuPolicy(Qt::PreventContextMenu);
+    FManagerForm->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FManagerForm, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ShowPopup(FViewCommands->ProgramPopup, FManagerForm->mapToGlobal(pos)); });
+
     TPageControl* userTabs = FManagerForm->UserTabs;
+    userTabs->TabBar()->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(userTabs->TabBar(), &TTabBar::TabPressed, this, &TManagerModule::UserTabsPressed);
     connect(userTabs->TabBar(), &TTabBar::TabMiddleReleased, this, [this] { CloseCurrentTabActionExecute(); });
 }
@@ -265,8 +272,8 @@ void TManagerModule::ShowPopup(QMenu* menu, const QPoint& globalPos)
 void TManagerModule::EditorTabsPressed(int index, Qt::MouseButton button, const QPoint& globalPos)
 {
     SetCurrentEditorFromActiveTab();
-    if (index >= 0 && button == Qt::RightButton)
-        ShowPopup(TabsPopup, globalPos);
+    if (button == Qt::RightButton)
+        ShowPopup(index >= 0 ? TabsPopup : FViewCommands->ProgramPopup, globalPos);
 }
 
 void TManagerModule::UserTabsPressed(int index, Qt::MouseButton button, const QPoint& globalPos)
@@ -703,6 +710,7 @@ void TManagerModule::SetEncodingFromMenu(int tag)
     FCurrentModule->SetEncoding(encoding);
     FCurrentModule->SetModified(true);
     UpdateEncodingDisplay();
+    FViewCommands->UpdateStatusBar();
 }
 
 void TManagerModule::UpdateEncodingDisplay()
@@ -815,6 +823,8 @@ void TManagerModule::AfterSave(TEditorModule* module)
     if (TBehaviourConfig::Values.MonitoringExternal && QFileInfo(module->FilePath()).isFile())
         module->SetLastFileSize(TSysUtils::GetSizeOfFile(module->FilePath()));
     module->Editor()->update();
+    // A new name brings a new language and an explorable folder.
+    FViewCommands->UpdateStatusBar();
     FMainActions->UpdateActions();
 }
 

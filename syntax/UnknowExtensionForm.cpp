@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -48,6 +49,15 @@ TUnknowExtensionForm::TUnknowExtensionForm(const TSyntaxModule& module, QWidget*
     layout->addWidget(FLabel);
     layout->addWidget(FLanguagesListBox);
     layout->addWidget(FButtons);
+
+    // Wide enough for the longest language without a horizontal scroll bar,
+    // and for the caption beside the title bar's buttons.
+    FLanguagesListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int listWidth = FLanguagesListBox->sizeHintForColumn(0) + 2 * FLanguagesListBox->frameWidth()
+                          + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    FLanguagesListBox->setMinimumWidth(listWidth);
+    constexpr int TitleBarButtonsWidth = 120;
+    setMinimumWidth(std::max(listWidth, fontMetrics().horizontalAdvance(windowTitle()) + TitleBarButtonsWidth));
 }
 
 std::optional<QString> TUnknowExtensionForm::Execute()

@@ -1,6 +1,7 @@
 #include "ui/StatusBarButton.h"
 
-#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 TStatusBarButton::TStatusBarButton(QWidget* parent)
     : QToolButton(parent)
@@ -20,9 +21,17 @@ void TStatusBarButton::SetFillColor(const QColor& color)
 
 void TStatusBarButton::paintEvent(QPaintEvent* event)
 {
-    if (FFillColor.isValid()) {
-        QPainter painter(this);
-        painter.fillRect(rect(), FFillColor);
+    if (!FFillColor.isValid()) {
+        QToolButton::paintEvent(event);
+        return;
     }
-    QToolButton::paintEvent(event);
+    QStylePainter painter(this);
+    painter.fillRect(rect(), FFillColor);
+    // The style draws a hovered or pressed button in its palette's colours,
+    // which would paint over the state colour.
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Window, QPalette::Light, QPalette::Midlight})
+        option.palette.setColor(role, FFillColor);
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
 }

@@ -14,9 +14,12 @@
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
 #include "ui/StatusBar.h"
+#include "ui/TabImages.h"
+#include "ui/WindowDragger.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLayout>
@@ -97,7 +100,10 @@ TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
     KeysStateTimer.start();
     KeysStateTimerTimer();
 
-    // The body of the tabbed area and the status bar move the window.
+    // The body of the tabbed area, the empty tab strip and the status bar
+    // move the window; a double click there maximises it.
+    new TWindowDragger([] { return TInterfaceConfig::Values.EnhanceControls; },
+                       [this](QObject* watched, QMouseEvent* press) { return IsWindowBody(watched, press); }, this);
     manager->ManagerForm()->installEventFilter(this);
     FStatusBar->installEventFilter(this);
     manager->ManagerForm()->EditorTabs->TabBar()->installEventFilter(this);
@@ -110,6 +116,12 @@ TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
             && settings.AutohideMainMenu)
             ShowMainMenu(true);
     }));
+
+    // Asked once per change: asking the clipboard on every idle update would
+    // wait for its owner, another program, each time.
+    const auto clipboardChanged = [this] { FClipboardHasText = !QApplication::clipboard()->text().isEmpty(); };
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, clipboardChanged);
+    clipboardChanged();
 
     ApplyInterfaceSettings();
 }
@@ -170,6 +182,7 @@ void TViewCommands::CreateActions()
     }, true);
     StatusBarAction = add("StatusBarAction", "View", tr("Statusbar"), QKeySequence(Qt::Key_F7), [this] {
         FStatusBar->setVisible(StatusBarAction->isChecked());
+        UpdateStatusBar();
         TInterfaceConfig::Values.StatusbarVisible = StatusBarAction->isChecked();
         TInterfaceConfig::SaveConfig();
     }, true);
@@ -238,6 +251,16 @@ void TViewCommands::CreateMenus()
                                           SelectAllAction});
     FManager->FormatMenu->insertAction(FManager->FormatMenu->actions().value(0), MenuWordwrapAction);
 
+    // The tabbed area's own menu.
+    ProgramPopup = new QMenu(FMainForm);
+    ProgramPopup->setObjectName(QStringLiteral("ProgramPopup"));
+    ProgramPopup->addActions({FullScreenAction, OnTopAction});
+    ProgramPopup->addSeparator();
+    ProgramPopup->addActions({MainMenuAction, StatusBarAction});
+    ProgramPopup->addSeparator();
+    ProgramPopup->addAction(FManager->OptionsAction);
+    FManager->MainActions()->WatchMenu(ProgramPopup);
+
     SyntaxPopup = new QMenu(FMainForm);
     SyntaxPopup->setObjectName(QStringLiteral("SyntaxPopup"));
     MarksPopup = new QMenu(FMainForm);
@@ -261,7 +284,8 @@ void TViewCommands::UpdateActions()
     MenuWordwrapAction->setEnabled(editor);
     CutAction->setEnabled(box || (selected && writable));
     CopyAction->setEnabled(box || selected);
-    PasteAction->setEnabled(box || (editor && editor->SendScintilla(QsciScintilla::SCI_CANPASTE)));
+    PasteAction->setEnabled(FClipboardHasText
+                            && (box || (editor && editor->SendScintilla(QsciScintilla::SCI_CANPASTE))));
     SelectAllAction->setEnabled(editor && editor->length() > 0);
     DeleteAction->setEnabled(writable);
     UndoAction->setEnabled(editor && editor->isUndoAvailable());
@@ -284,6 +308,9 @@ void TViewCommands::WireEditor(TEditorModule* module)
         if (!FManager->ClosingProgram() && FManager->CurrentModule() == module)
             UpdateStatusBar();
     };
+    // Every document's tab shows whether it is modified, current or not.
+    connect(editor, &QsciScintilla::modificationChanged, this, [this, module] { ShowTabImage(module); });
+    ShowTabImage(module);
     connect(editor, &QsciScintilla::cursorPositionChanged, this, refresh);
     connect(editor, &QsciScintilla::selectionChanged, this, refresh);
     connect(editor, &QsciScintilla::modificationChanged, this, refresh);
@@ -298,19 +325,29 @@ void TViewCommands::UpdateStatusBar()
         FStatusBar->ShowDocumentState({});
         return;
     }
-    if (!FStatusBar->isVisible() && FStatusBar->parentWidget() && FStatusBar->parentWidget()->isVisible())
-        return;
+    // Kept up to date while hidden too: the checks and the tab image follow
+    // the editor, and the bar is right the moment it shows again.
     QsciScintilla* editor = module->Editor();
     FStatusBar->ShowCaret(TStatusBar::CaretCaption(editor));
     const THighlighter* highlighter = TSyntaxModule::HighlighterOf(editor);
     FStatusBar->ShowSyntax(highlighter ? highlighter->FriendlyName() : QStringLiteral("Plain Text"));
     FStatusBar->ShowDocumentState(
         {true, module->IsModified(), !module->IsRemoteFile() && module->FilePath().isEmpty()});
+    ShowTabImage(module);
     EditorModifiedAction->setText(TStatusBar::ModifiedCaption(module->IsModified()));
     EditorModifiedAction->setIconText(EditorModifiedAction->text());
     const bool wraps = editor->wrapMode() != QsciScintilla::WrapNone;
     WordwrapAction->setChecked(wraps);
     MenuWordwrapAction->setChecked(wraps);
+}
+
+void TViewCommands::ShowTabImage(TEditorModule* module)
+{
+    QTabWidget* tabs = FManager->ManagerForm()->EditorTabs;
+    const int index = tabs->indexOf(module->Tab());
+    if (index >= 0)
+        tabs->setTabIcon(index, TInterfaceConfig::Values.ProgramIconsShow ? TTabImages::Document(module->IsModified())
+                                                                            : QIcon());
 }
 
 void TViewCommands::ShowEncoding(const QString& name)
@@ -372,6 +409,8 @@ void TViewCommands::ApplyInterfaceSettings()
 {
     const auto& settings = TInterfaceConfig::Values;
     ApplyProgramIcons(settings.ProgramIconsShow);
+    for (TEditorModule* module : FManager->EditorModules())
+        ShowTabImage(module);
     MainMenuAction->setChecked(settings.ShowMainMenu);
     StatusBarAction->setChecked(settings.StatusbarVisible);
     FStatusBar->setVisible(settings.StatusbarVisible);
@@ -413,26 +452,26 @@ QLineEdit* TViewCommands::FocusedRapidBox() const
     return nullptr;
 }
 
+bool TViewCommands::IsWindowBody(QObject* watched, QMouseEvent* press) const
+{
+    if (FManager->InFullScreen())
+        return false;
+    if (auto* tabBar = qobject_cast<TTabBar*>(watched); tabBar == FManager->ManagerForm()->EditorTabs->TabBar())
+        return tabBar->tabAt(press->position().toPoint()) < 0;
+    return watched == FManager->ManagerForm() || watched == FStatusBar || watched == FMainForm;
+}
+
 bool TViewCommands::eventFilter(QObject* watched, QEvent* event)
 {
     const auto& settings = TInterfaceConfig::Values;
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
+    case QEvent::MouseButtonPress:
+        // A click in an editor hides an auto-hidden main menu again.
         if (auto* editorViewport = qobject_cast<QWidget*>(watched);
-            editorViewport && qobject_cast<QsciScintilla*>(editorViewport->parentWidget())) {
-            // A click in an editor hides an auto-hidden main menu again.
-            if (settings.AutohideMainMenu && FManager->MainMenu()->isVisible())
-                ShowMainMenu(false);
-            break;
-        }
-        auto* tabBar = qobject_cast<TTabBar*>(watched);
-        if (tabBar && tabBar->tabAt(mouse->position().toPoint()) >= 0)
-            break;
-        if (settings.EnhanceControls && !FManager->InFullScreen() && FMainForm->windowHandle())
-            FMainForm->windowHandle()->startSystemMove();
+            editorViewport && qobject_cast<QsciScintilla*>(editorViewport->parentWidget()) && settings.AutohideMainMenu
+            && FManager->MainMenu()->isVisible())
+            ShowMainMenu(false);
         break;
-    }
     case QEvent::MouseButtonDblClick:
         if (watched != FMainForm && settings.EnhanceControls && !qobject_cast<QsciScintilla*>(watched->parent())) {
             if (FManager->InFullScreen())

@@ -10,6 +10,7 @@
 class QAction;
 class QLineEdit;
 class QMenu;
+class QMouseEvent;
 class QsciScintilla;
 class TEditorModule;
 class TMainForm;
@@ -33,6 +34,8 @@ public:
     // Shows the current document's caret, syntax, modified state and wrap.
     void UpdateStatusBar();
     void ShowEncoding(const QString& name);
+    // The document's tab image: modified or not, when program icons show.
+    void ShowTabImage(TEditorModule* module);
 
     // Shows `message` in the window title for 5 seconds.
     void SetStatusMessage(const QString& message);
@@ -68,6 +71,7 @@ public:
     QAction* RedoAction;
 
     QMenu* ViewMenu;
+    QMenu* ProgramPopup;
     QMenu* SyntaxPopup;
     QMenu* MarksPopup;
 
@@ -87,6 +91,8 @@ private:
     QsciScintilla* CurrentEditor() const;
     void ShowMainMenu(bool show);
     void ApplyProgramIcons(bool show);
+    // Where a press and drag moves the main window.
+    bool IsWindowBody(QObject* watched, QMouseEvent* press) const;
 
     TManagerModule* FManager;
     TMainForm* FMainForm;
@@ -94,4 +100,5 @@ private:
     TKeyboardLocks FLocks;
     QList<QPointer<QLineEdit>> FRapidBoxes;
     bool FMaximizingByProgram = false;
+    bool FClipboardHasText = false;
 };

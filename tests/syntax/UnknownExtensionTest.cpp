@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -104,6 +105,22 @@ private slots:
         QVERIFY(form.Label()->font().bold());
         const QListWidgetItem* plainText = form.LanguagesListBox()->selectedItems().first();
         QCOMPARE(form.LanguagesListBox()->visualItemRect(plainText).height(), 20);
+    }
+
+    void formShowsEverythingWithoutScrollingSideways()
+    {
+        TUnknowExtensionForm form(*FModule);
+        form.FFilePath = "/home/u/job.xyz";
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QListWidget* list = form.LanguagesListBox();
+        int widest = 0;
+        for (int row = 0; row < list->count(); ++row)
+            widest = std::max(widest, list->visualItemRect(list->item(row)).right());
+        QVERIFY(widest <= list->viewport()->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        QVERIFY(form.width() > form.fontMetrics().horizontalAdvance(form.windowTitle()) + 100);
+        QVERIFY(form.Label()->width() >= form.Label()->sizeHint().width());
     }
 
     void formAsksTheResponder()

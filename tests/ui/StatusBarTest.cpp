@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QEnterEvent>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
@@ -184,6 +185,22 @@ private slots:
         const QColor plain = painted(TStatusBar::MarksButton);
         QCOMPARE(painted(TStatusBar::EditorModifiedButton), modifiedFill.isValid() ? modifiedFill : plain);
         QCOMPARE(painted(TStatusBar::ExploreButton), exploreFill.isValid() ? exploreFill : plain);
+    }
+
+    void colouredButtonKeepsItsColourUnderThePointer()
+    {
+        TStatusBar bar;
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        bar.ShowDocumentState({true, true, false});
+        TStatusBarButton* button = bar.Button(TStatusBar::EditorModifiedButton);
+        button->setAttribute(Qt::WA_UnderMouse, true);
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), button->mapToGlobal(QPointF(2, 2)));
+        QCoreApplication::sendEvent(button, &enter);
+        const QImage image = button->grab().toImage();
+        // Away from the caption and the frame: the grey, lit a little at most.
+        const QColor painted(image.pixel(3, image.height() / 2));
+        QVERIFY2(qAbs(painted.lightness() - 128) < 40, qPrintable(painted.name()));
     }
 
     void noColorsWithoutADocument()

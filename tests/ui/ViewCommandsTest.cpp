@@ -1,4 +1,7 @@
 #include "app/ActionList.h"
+#include "app/DialogsModule.h"
+#include "app/EncodingMenu.h"
+#include "app/Encodings.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
@@ -7,7 +10,11 @@
 #include "config/InterfaceConfig.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
+#include "ui/ManagerForm.h"
+#include "ui/PageControl.h"
 #include "ui/StatusBar.h"
+#include "ui/StatusBarButton.h"
+#include "ui/TabImages.h"
 #include "ui/ViewCommands.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -15,7 +22,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 class TViewCommandsTest : public QObject
@@ -177,6 +188,104 @@ private slots:
         view->WordwrapAction->trigger();
         QVERIFY(!view->MenuWordwrapAction->isChecked());
         QCOMPARE(fixture.Manager()->CurrentModule()->Editor()->wrapMode(), QsciScintilla::WrapNone);
+    }
+
+    void hiddenStatusBarStaysCurrent()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        TViewCommands* view = manager->ViewCommands();
+        view->StatusBarAction->trigger();
+        QVERIFY(!view->StatusBar()->isVisible());
+
+        QsciScintilla* editor = manager->CurrentModule()->Editor();
+        editor->setText("one\ntwo\nthree\nfour");
+        editor->setCursorPosition(3, 2);
+        editor->setWrapMode(QsciScintilla::WrapWord);
+        manager->SetCurrentEditorFromActiveTab();
+        // The checks follow the editor, so the first Ctrl+W unwraps.
+        QVERIFY(view->MenuWordwrapAction->isChecked());
+        view->MenuWordwrapAction->trigger();
+        QCOMPARE(editor->wrapMode(), QsciScintilla::WrapNone);
+
+        view->StatusBarAction->trigger();
+        QVERIFY(view->StatusBar()->isVisible());
+        QCOMPARE(view->StatusBar()->Button(TStatusBar::CaretVisibleButton)->text(),
+                 TStatusBar::CaretCaption(editor).Caption);
+        QVERIFY(view->StatusBar()->Button(TStatusBar::CaretVisibleButton)->text().contains(" 4 / 4 "));
+        QCOMPARE(view->StatusBar()->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(true));
+    }
+
+    void statusBarFollowsSaveAsAndEncoding()
+    {
+        TEditorFixture fixture;
+        const QString target = fixture.Environment().Home() + "/script.py";
+        fixture.Answers().AnswerChooser(TDialogsModule::SaveDialogTitle(), {target});
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        TStatusBar* bar = manager->ViewCommands()->StatusBar();
+        manager->CurrentModule()->Editor()->setText("print(1)\n");
+        manager->SaveAsAction->trigger();
+        QCOMPARE(bar->Button(TStatusBar::SyntaxButton)->text(), TStatusBar::SyntaxCaption("Python"));
+        QCOMPARE(bar->Button(TStatusBar::ExploreButton)->text(), TStatusBar::ExploreCaption(false, true));
+        QVERIFY(!bar->Button(TStatusBar::ExploreButton)->FillColor().isValid());
+        QCOMPARE(bar->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(false));
+
+        manager->EncodingMenus.first()->Menu()->actions().at(TEncodings::UnicodeTag - 1)->trigger();
+        QCOMPARE(bar->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(true));
+    }
+
+    void tabImagesShowModifiedDocuments()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        TEditorModule* first = manager->CurrentModule();
+        TEditorModule* second = manager->CreateNewEditor();
+        QTabWidget* tabs = manager->ManagerForm()->EditorTabs;
+        const auto image = [&](TEditorModule* module) { return tabs->tabIcon(tabs->indexOf(module->Tab())); };
+        QCOMPARE(image(first).cacheKey(), TTabImages::Document(false).cacheKey());
+
+        // Not the current document: its tab still tells.
+        first->Editor()->setText("edited");
+        QCOMPARE(image(first).cacheKey(), TTabImages::Document(true).cacheKey());
+        QCOMPARE(image(second).cacheKey(), TTabImages::Document(false).cacheKey());
+
+        TInterfaceConfig::Values.ProgramIconsShow = false;
+        manager->ApplySettings();
+        QVERIFY(image(first).isNull());
+    }
+
+    void pasteNeedsSomethingToPaste()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        QApplication::clipboard()->clear();
+        manager->MainActions()->UpdateActions();
+        QVERIFY(!manager->ViewCommands()->PasteAction->isEnabled());
+        QApplication::clipboard()->setText("pasted");
+        manager->MainActions()->UpdateActions();
+        QVERIFY(manager->ViewCommands()->PasteAction->isEnabled());
+    }
+
+    void programPopupOnTheTabbedArea()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        QMenu* popup = manager->ViewCommands()->ProgramPopup;
+        QStringList names;
+        for (QAction* action : popup->actions())
+            names.append(action->isSeparator() ? "-" : action->objectName());
+        QCOMPARE(names, (QStringList{"FullScreenAction", "OnTopAction", "-", "MainMenuAction", "StatusBarAction", "-",
+                                     "OptionsAction"}));
+        QTimer::singleShot(0, popup, [popup] { popup->close(); });
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
+        QSignalSpy shown(popup, &QMenu::aboutToShow);
+        QApplication::sendEvent(manager->ViewCommands()->StatusBar(), &menu);
+        QCOMPARE(shown.count(), 1);
     }
 
     void autoHiddenMainMenu()
