@@ -6,6 +6,7 @@
 #include "config/BehaviourConfig.h"
 #include "syntax/SyntaxModule.h"
 #include "tests/common/EditorFixture.h"
+#include "tests/common/PermissionChecks.h"
 #include "tests/common/TestMain.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -283,6 +284,7 @@ private slots:
         manager->OpenFiles({file});
         manager->CurrentModule()->Editor()->setText("changed\n");
 
+        const TPermissionChecks checks;
         const auto readOnly = QFile::ReadOwner | QFile::ExeOwner;
         QVERIFY(QFile::setPermissions(file, QFile::ReadOwner));
         QVERIFY(QFile::setPermissions(folder, readOnly));

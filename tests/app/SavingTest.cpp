@@ -7,6 +7,7 @@
 #include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
 #include "tests/common/EditorFixture.h"
+#include "tests/common/FileSizeLimit.h"
 #include "tests/common/PermissionChecks.h"
 #include "tests/common/TestMain.h"
 #include "app/EncodingMenu.h"
@@ -57,29 +58,6 @@ QStringList BackupFolderEntries()
 {
     return QDir(TSaveBackup::Folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name);
 }
-
-// Limits the size of files this process may write, as a full disk would.
-class TFileSizeLimit
-{
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &FSaved);
-        FHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = FSaved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &FSaved);
-        std::signal(SIGXFSZ, FHandler);
-    }
-
-private:
-    rlimit FSaved{};
-    void (*FHandler)(int) = nullptr;
-};
 } // namespace
 
 class TSavingTest : public QObject
