@@ -1,6 +1,7 @@
 #include "app/ActionList.h"
 
 #include "app/CommandGuard.h"
+#include "app/MenuContainer.h"
 
 #include <QMenu>
 
@@ -53,6 +54,16 @@ QAction* TActionList::Find(const QString& name) const
         if (action->objectName() == name)
             return action;
     return nullptr;
+}
+
+TMenuContainer* TActionList::AddMenuContainer(const QString& id, QWidget* host, const QStringList& groups,
+                                              bool separators)
+{
+    auto* container = new TMenuContainer(host, groups, separators);
+    FMenuContainers.insert(id, container);
+    if (auto* menu = container->Menu())
+        WatchMenu(menu);
+    return container;
 }
 
 void TActionList::UpdateActions()

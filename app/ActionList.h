@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QTimer>
@@ -8,7 +9,9 @@
 #include <functional>
 
 class QMenu;
+class QWidget;
 class TCommandGuard;
+class TMenuContainer;
 
 // The program's commands. Each is a QAction named like the command
 // ("SaveAction") with an execute handler and, where its availability varies,
@@ -32,6 +35,11 @@ public:
     void AddUpdateHandler(THandler update) { FUpdateHandlers.append(std::move(update)); }
 
     QAction* Find(const QString& name) const;
+
+    // The menus commands are added to, by id. Menus are watched for updates.
+    TMenuContainer* AddMenuContainer(const QString& id, QWidget* host, const QStringList& groups,
+                                     bool separators = true);
+    TMenuContainer* MenuContainer(const QString& id) const { return FMenuContainers.value(id); }
     const QList<QAction*>& Actions() const { return FActions; }
 
     void UpdateActions();
@@ -44,6 +52,7 @@ private:
 
     TCommandGuard* FGuard;
     QList<QAction*> FActions;
+    QHash<QString, TMenuContainer*> FMenuContainers;
     QList<THandler> FUpdateHandlers;
     QTimer FIdleTimer;
 };

@@ -31,3 +31,11 @@ void TEncodingMenu::Check(const QString& name)
         if (item->text() == name)
             item->setChecked(true);
 }
+
+QAction* TEncodingMenu::Item(int tag) const
+{
+    for (QAction* item : FMenu->actions())
+        if (item->data().toInt() == tag)
+            return item;
+    return nullptr;
+}

@@ -18,6 +18,8 @@ public:
     QMenu* Menu() const { return FMenu; }
     // Checks the item captioned `name`.
     void Check(const QString& name);
+    // The item of the encoding with menu tag `tag`.
+    QAction* Item(int tag) const;
 
 signals:
     void Chosen(int tag);

@@ -3,12 +3,14 @@
 #include "app/ActionList.h"
 #include "app/AppInstances.h"
 #include "app/CommandGuard.h"
+#include "app/CommandIds.h"
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "app/Encodings.h"
 #include "app/LossySaveQuestion.h"
 #include "app/MainForm.h"
+#include "app/MenuContainer.h"
 #include "app/OpenFilesProgressForm.h"
 #include "app/RawFileNames.h"
 #include "app/RecentFilesMenu.h"
@@ -124,37 +126,37 @@ TManagerModule* TManagerModule::Instance()
 
 void TManagerModule::CreateActions()
 {
-    const auto add = [this](const char* name, const char* category, const QString& caption,
+    const auto add = [this](const char* id, const char* category, const QString& caption,
                             const QKeySequence& shortcut, TActionList::THandler execute) {
-        return FMainActions->Add(QString::fromLatin1(name), QString::fromLatin1(category), caption, shortcut,
+        return FMainActions->Add(QString::fromLatin1(id), QString::fromLatin1(category), caption, shortcut,
                                  std::move(execute));
     };
-    NewAction = add("NewAction", "File", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewActionExecute(); });
-    OpenFileAction = add("OpenFileAction", "File", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    NewAction = add(TCommandIds::NewAction, "File", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewActionExecute(); });
+    OpenFileAction = add(TCommandIds::OpenFileAction, "File", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O),
                          [this] { OpenFileActionExecute(); });
-    OpenDirectoryAction = add("OpenDirectoryAction", "File", tr("Open directory"), QKeySequence(Qt::ALT | Qt::Key_D),
+    OpenDirectoryAction = add(TCommandIds::OpenDirectoryAction, "File", tr("Open directory"), QKeySequence(Qt::ALT | Qt::Key_D),
                               [this] { OpenDirectoryActionExecute(); });
-    SaveAction = add("SaveAction", "File", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    SaveAction = add(TCommandIds::SaveAction, "File", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
                      [this] { SaveActionExecute(); });
-    SaveAsAction = add("SaveAsAction", "File", tr("Save as..."), QKeySequence(Qt::ALT | Qt::Key_S),
+    SaveAsAction = add(TCommandIds::SaveAsAction, "File", tr("Save as..."), QKeySequence(Qt::ALT | Qt::Key_S),
                        [this] { SaveAsActionExecute(); });
-    SaveAllAction = add("SaveAllAction", "File", tr("Save all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
+    SaveAllAction = add(TCommandIds::SaveAllAction, "File", tr("Save all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
                         [this] { SaveAllActionExecute(); });
-    CloseAction = add("CloseAction", "File", tr("Close"), QKeySequence(Qt::ALT | Qt::Key_C),
+    CloseAction = add(TCommandIds::CloseAction, "File", tr("Close"), QKeySequence(Qt::ALT | Qt::Key_C),
                       [this] { CloseActionExecute(); });
-    CloseAllAction = add("CloseAllAction", "File", tr("Close all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
+    CloseAllAction = add(TCommandIds::CloseAllAction, "File", tr("Close all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
                          [this] { CloseAllActionExecute(); });
     // Ctrl+O is "Open file"'s; a second owner would leave the key to neither.
-    CloseOthersAction = add("CloseOthersAction", "File", tr("Close others"), QKeySequence(),
+    CloseOthersAction = add(TCommandIds::CloseOthersAction, "File", tr("Close others"), QKeySequence(),
                             [this] { CloseOthersActionExecute(); });
-    CloseCurrentTabAction = add("CloseCurrentTabAction", "File", tr("Close"), QKeySequence(),
+    CloseCurrentTabAction = add(TCommandIds::CloseCurrentTabAction, "File", tr("Close"), QKeySequence(),
                                 [this] { CloseCurrentTabActionExecute(); });
-    CloseAllTabsAction = add("CloseAllTabsAction", "File", tr("Close all"), QKeySequence(),
+    CloseAllTabsAction = add(TCommandIds::CloseAllTabsAction, "File", tr("Close all"), QKeySequence(),
                              [this] { CloseAllTabsActionExecute(); });
     // Enabled once there is an options dialog to show.
-    OptionsAction = add("OptionsAction", "Edit", tr("Options"), QKeySequence(Qt::Key_F12), {});
+    OptionsAction = add(TCommandIds::OptionsAction, "Edit", tr("Options"), QKeySequence(Qt::Key_F12), {});
     OptionsAction->setEnabled(false);
-    ExitAction = add("ExitAction", "File", tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_4),
+    ExitAction = add(TCommandIds::ExitAction, "File", tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_4),
                      [this] { ExitActionExecute(); });
 
     FMainActions->AddUpdateHandler([this] { ActionsUpdate(); });
@@ -177,16 +179,23 @@ void TManagerModule::ActionsUpdate()
 
 void TManagerModule::CreateMenus()
 {
+    using namespace TMenuIds;
     FMainMenu = new QMenuBar;
     FMainMenu->setObjectName(QStringLiteral("MainMenu"));
-
-    const auto menu = [](QMenu* parent, const QString& title, const char* name) {
-        QMenu* child = parent->addMenu(title);
-        child->setObjectName(QString::fromLatin1(name));
-        return child;
+    TMenuContainer* mainMenu = FMainActions->AddMenuContainer(
+        TMenuIds::MainMenu, FMainMenu, {MainFile, MainEdit, MainSearch, MainFormat, MainView, MainTools, MainPlugins, MainHelp},
+        false);
+    const auto container = [&](const char* id, const QString& title, const char* group, const QStringList& groups) {
+        QMenu* menu = mainMenu->AddMenu(group, title, QString::fromLatin1(id));
+        return FMainActions->AddMenuContainer(id, menu, groups);
     };
-    const auto openFileAsMenu = [&](QMenu* parent, const char* name) {
-        auto* encodings = new TEncodingMenu(menu(parent, tr("Open file as..."), name), false);
+    const auto popup = [&](const char* id, const QStringList& groups) {
+        auto* menu = new QMenu(FMainForm);
+        menu->setObjectName(QString::fromLatin1(id));
+        return FMainActions->AddMenuContainer(id, menu, groups);
+    };
+    const auto openFileAsMenu = [&](TMenuContainer* target, const char* group, const char* name) {
+        auto* encodings = new TEncodingMenu(target->AddMenu(group, tr("Open file as..."), QString::fromLatin1(name)), false);
         connect(encodings, &TEncodingMenu::Chosen, this, &TManagerModule::OpenFileAsExecute);
     };
     const auto encodingMenu = [&](QMenu* target) {
@@ -195,47 +204,44 @@ void TManagerModule::CreateMenus()
         EncodingMenus.append(encodings);
     };
 
-    FileMenu = FMainMenu->addMenu(tr("&File"));
-    FileMenu->setObjectName(QStringLiteral("FileMenu"));
-    FileMenu->addAction(NewAction);
-    FileMenu->addAction(OpenFileAction);
-    openFileAsMenu(FileMenu, "MenuOpenFileAsMenu");
-    FileMenu->addAction(OpenDirectoryAction);
-    FileMenu->addSeparator();
-    FileMenu->addActions({SaveAction, SaveAsAction, SaveAllAction});
-    FileMenu->addSeparator();
-    FileMenu->addActions({CloseAction, CloseAllAction, CloseOthersAction});
-    FileMenu->addSeparator();
-    FileMenu->addAction(ExitAction);
+    TMenuContainer* file = container(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit});
+    file->AddActions(FileOpen, {NewAction, OpenFileAction});
+    openFileAsMenu(file, FileOpen, "MenuOpenFileAsMenu");
+    file->AddAction(FileOpen, OpenDirectoryAction);
+    file->AddActions(FileSave, {SaveAction, SaveAsAction, SaveAllAction});
+    file->AddActions(FileClose, {CloseAction, CloseAllAction, CloseOthersAction});
+    file->AddAction(FileExit, ExitAction);
+    FileMenu = file->Menu();
 
-    EditMenu = FMainMenu->addMenu(tr("&Edit"));
-    EditMenu->setObjectName(QStringLiteral("EditMenu"));
-    EditMenu->addAction(OptionsAction);
+    TMenuContainer* edit = container(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions});
+    edit->AddAction(EditOptions, OptionsAction);
+    EditMenu = edit->Menu();
 
-    FormatMenu = FMainMenu->addMenu(tr("F&ormat"));
-    FormatMenu->setObjectName(QStringLiteral("FormatMenu"));
-    encodingMenu(menu(FormatMenu, tr("Encoding"), "MenuEncodingMenu"));
+    TMenuContainer* format = container(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding});
+    encodingMenu(format->AddMenu(FormatEncoding, tr("Encoding"), QStringLiteral("MenuEncodingMenu")));
+    FormatMenu = format->Menu();
 
-    TabsPopup = new QMenu(FMainForm);
-    TabsPopup->setObjectName(QStringLiteral("TabsPopup"));
-    TabsPopup->addActions({CloseAction, CloseAllAction, CloseOthersAction});
-    TabsPopup->addSeparator();
-    openFileAsMenu(TabsPopup, "OpenFileAsMenu");
+    TMenuContainer* tabs = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
+    tabs->AddActions(TabsClose, {CloseAction, CloseAllAction, CloseOthersAction});
+    openFileAsMenu(tabs, TabsOpen, "OpenFileAsMenu");
+    TabsPopup = tabs->Menu();
 
-    EditorPopup = new QMenu(FMainForm);
-    EditorPopup->setObjectName(QStringLiteral("EditorPopup"));
-    encodingMenu(menu(EditorPopup, tr("Encoding"), "EncodingMenu"));
+    TMenuContainer* editor = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    encodingMenu(editor->AddMenu(EditorEncoding, tr("Encoding"), QStringLiteral("EncodingMenu")));
+    EditorPopup = editor->Menu();
 
     EncodingPopup = new QMenu(FMainForm);
     EncodingPopup->setObjectName(QStringLiteral("EncodingPopup"));
     encodingMenu(EncodingPopup);
+    FMainActions->WatchMenu(EncodingPopup);
 
-    UserTabsPopup = new QMenu(FMainForm);
-    UserTabsPopup->setObjectName(QStringLiteral("UserTabsPopup"));
-    UserTabsPopup->addActions({CloseCurrentTabAction, CloseAllTabsAction});
+    TMenuContainer* userTabs = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
+    userTabs->AddActions(UserTabsClose, {CloseCurrentTabAction, CloseAllTabsAction});
+    UserTabsPopup = userTabs->Menu();
 
-    for (QMenu* watched : {FileMenu, EditMenu, FormatMenu, TabsPopup, UserTabsPopup, EditorPopup, EncodingPopup})
-        FMainActions->WatchMenu(watched);
+    TMenuContainer* program = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
+    program->AddAction(ProgramOptions, OptionsAction);
+    ProgramPopup = program->Menu();
 }
 
 void TManagerModule::WireTabs()
@@ -254,7 +260,7 @@ void TManagerModule::WireTabs()
     editorTabs->TabBar()->setContextMenuPolicy(Qt::PreventContextMenu);
     FManagerForm->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FManagerForm, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { ShowPopup(FViewCommands->ProgramPopup, FManagerForm->mapToGlobal(pos)); });
+            [this](const QPoint& pos) { ShowPopup(ProgramPopup, FManagerForm->mapToGlobal(pos)); });
 
     TPageControl* userTabs = FManagerForm->UserTabs;
     userTabs->TabBar()->setContextMenuPolicy(Qt::PreventContextMenu);
@@ -273,7 +279,7 @@ void TManagerModule::EditorTabsPressed(int index, Qt::MouseButton button, const 
 {
     SetCurrentEditorFromActiveTab();
     if (button == Qt::RightButton)
-        ShowPopup(index >= 0 ? TabsPopup : FViewCommands->ProgramPopup, globalPos);
+        ShowPopup(index >= 0 ? TabsPopup : ProgramPopup, globalPos);
 }
 
 void TManagerModule::UserTabsPressed(int index, Qt::MouseButton button, const QPoint& globalPos)
@@ -1080,19 +1086,15 @@ void RestoreSessionRecord(TEditorModule* module, const TSessionConfig::TDocument
 
 void TManagerModule::CreateRecentFilesMenus()
 {
-    ClearAllRecentAction = FMainActions->Add(QStringLiteral("ClearAllRecentAction"), QStringLiteral("File"),
+    ClearAllRecentAction = FMainActions->Add(TCommandIds::ClearAllRecentAction, QStringLiteral("File"),
                                              tr("Clear recent files history..."), QKeySequence(),
                                              [this] { ClearAllRecentActionExecute(); });
     FMainForm->addAction(ClearAllRecentAction);
 
-    MenuRecentFilesMenu = new QMenu(tr("Recent files"), FileMenu);
-    MenuRecentFilesMenu->setObjectName(QStringLiteral("MenuRecentFilesMenu"));
-    const QList<QAction*> fileItems = FileMenu->actions();
-    FileMenu->insertMenu(fileItems.value(fileItems.indexOf(OpenDirectoryAction) + 1), MenuRecentFilesMenu);
-
-    RecentFilesMenu = new QMenu(tr("Recent files"), TabsPopup);
-    RecentFilesMenu->setObjectName(QStringLiteral("RecentFilesMenu"));
-    TabsPopup->addMenu(RecentFilesMenu);
+    MenuRecentFilesMenu = FMainActions->MenuContainer(TMenuIds::File)
+                              ->AddMenu(TMenuIds::FileOpen, tr("Recent files"), QStringLiteral("MenuRecentFilesMenu"));
+    RecentFilesMenu = FMainActions->MenuContainer(TMenuIds::TabsPopup)
+                          ->AddMenu(TMenuIds::TabsOpen, tr("Recent files"), QStringLiteral("RecentFilesMenu"));
 }
 
 void TManagerModule::UpdateTabsPopupFilesRecentMenu()

@@ -107,6 +107,8 @@ public:
     QMenu* EditMenu;
     QMenu* FormatMenu;
     QMenu* TabsPopup;
+    // The tabbed area's own menu.
+    QMenu* ProgramPopup;
     QMenu* UserTabsPopup;
     QMenu* EditorPopup;
     QMenu* EncodingPopup;

@@ -1,9 +1,11 @@
 #include "ui/ViewCommands.h"
 
 #include "app/ActionList.h"
+#include "app/CommandIds.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
+#include "app/MenuContainer.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/InterfaceConfig.h"
@@ -37,14 +39,14 @@ constexpr int KeysStateMs = 200;
 
 // Freedesktop icon names of the commands that have one.
 const std::pair<const char*, const char*> CommandIcons[] = {
-    {"NewAction", "document-new"},        {"OpenFileAction", "document-open"},
-    {"OpenDirectoryAction", "folder-open"}, {"SaveAction", "document-save"},
-    {"SaveAsAction", "document-save-as"}, {"CloseAction", "window-close"},
-    {"ExitAction", "application-exit"},   {"OptionsAction", "preferences-system"},
-    {"CutAction", "edit-cut"},            {"CopyAction", "edit-copy"},
-    {"PasteAction", "edit-paste"},        {"SelectAllAction", "edit-select-all"},
-    {"DeleteAction", "edit-delete"},      {"UndoAction", "edit-undo"},
-    {"RedoAction", "edit-redo"},          {"FullScreenAction", "view-fullscreen"},
+    {TCommandIds::NewAction, "document-new"},        {TCommandIds::OpenFileAction, "document-open"},
+    {TCommandIds::OpenDirectoryAction, "folder-open"}, {TCommandIds::SaveAction, "document-save"},
+    {TCommandIds::SaveAsAction, "document-save-as"}, {TCommandIds::CloseAction, "window-close"},
+    {TCommandIds::ExitAction, "application-exit"},   {TCommandIds::OptionsAction, "preferences-system"},
+    {TCommandIds::CutAction, "edit-cut"},            {TCommandIds::CopyAction, "edit-copy"},
+    {TCommandIds::PasteAction, "edit-paste"},        {TCommandIds::SelectAllAction, "edit-select-all"},
+    {TCommandIds::DeleteAction, "edit-delete"},      {TCommandIds::UndoAction, "edit-undo"},
+    {TCommandIds::RedoAction, "edit-redo"},          {TCommandIds::FullScreenAction, "view-fullscreen"},
 };
 // Sees every key press of the program before the widget it is meant for.
 class TKeyPreview : public QObject
@@ -129,95 +131,95 @@ TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
 void TViewCommands::CreateActions()
 {
     TActionList* actions = FManager->MainActions();
-    const auto add = [&](const char* name, const char* category, const QString& caption, const QKeySequence& key,
+    const auto add = [&](const char* id, const char* category, const QString& caption, const QKeySequence& key,
                          TActionList::THandler execute, bool checkable = false) {
-        QAction* action = actions->Add(QString::fromLatin1(name), QString::fromLatin1(category), caption, key,
+        QAction* action = actions->Add(QString::fromLatin1(id), QString::fromLatin1(category), caption, key,
                                        std::move(execute));
         action->setCheckable(checkable);
         FMainForm->addAction(action);
         return action;
     };
 
-    CaretVisibleAction = add("CaretVisibleAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::CaretVisibleButton), {},
+    CaretVisibleAction = add(TCommandIds::CaretVisibleAction, "Status bar", TStatusBar::InitialCaption(TStatusBar::CaretVisibleButton), {},
                              [this] {
                                  if (QsciScintilla* editor = CurrentEditor())
                                      editor->ensureCursorVisible();
                              });
-    EditorModifiedAction = add("EditorModifiedAction", "Status bar", TStatusBar::ModifiedCaption(false), {}, [this] {
+    EditorModifiedAction = add(TCommandIds::EditorModifiedAction, "Status bar", TStatusBar::ModifiedCaption(false), {}, [this] {
         if (FManager->CurrentModule() && FManager->CurrentModule()->IsModified())
             FManager->SaveAction->trigger();
     });
-    ExploreAction = add("ExploreAction", "Status bar", TStatusBar::ExploreCaption(false, false), {}, [this] {
+    ExploreAction = add(TCommandIds::ExploreAction, "Status bar", TStatusBar::ExploreCaption(false, false), {}, [this] {
         TEditorModule* module = FManager->CurrentModule();
         if (module && !module->IsRemoteFile() && QFileInfo(module->FilePath()).isFile())
             TSysUtils::ExploreFile(module->FilePath());
         else if (FManager->SaveAction->isEnabled())
             FManager->SaveAction->trigger();
     });
-    WordwrapAction = add("WordwrapAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::WordwrapButton), {},
+    WordwrapAction = add(TCommandIds::WordwrapAction, "Status bar", TStatusBar::InitialCaption(TStatusBar::WordwrapButton), {},
                          [this] { SetWordwrap(WordwrapAction->isChecked()); }, true);
-    CapsLockAction = add("CapsLockAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::CapsLockButton), {}, [this] {
+    CapsLockAction = add(TCommandIds::CapsLockAction, "Status bar", TStatusBar::InitialCaption(TStatusBar::CapsLockButton), {}, [this] {
         FLocks.Toggle(TKeyboardLocks::CapsLock);
         KeysStateTimerTimer();
     }, true);
-    NumLockAction = add("NumLockAction", "Status bar", TStatusBar::InitialCaption(TStatusBar::NumLockButton), {}, [this] {
+    NumLockAction = add(TCommandIds::NumLockAction, "Status bar", TStatusBar::InitialCaption(TStatusBar::NumLockButton), {}, [this] {
         FLocks.Toggle(TKeyboardLocks::NumLock);
         KeysStateTimerTimer();
     }, true);
 
-    FullScreenAction = add("FullScreenAction", "View", tr("Full screen"), QKeySequence(Qt::Key_F11), [this] {
+    FullScreenAction = add(TCommandIds::FullScreenAction, "View", tr("Full screen"), QKeySequence(Qt::Key_F11), [this] {
         if (FManager->InFullScreen())
             LeaveFullScreen();
         else
             EnterFullScreen();
     }, true);
-    OnTopAction = add("OnTopAction", "View", tr("Stay on top"), QKeySequence(Qt::Key_F10), [this] {
+    OnTopAction = add(TCommandIds::OnTopAction, "View", tr("Stay on top"), QKeySequence(Qt::Key_F10), [this] {
         FMainForm->setWindowFlag(Qt::WindowStaysOnTopHint, OnTopAction->isChecked());
         FMainForm->show();
     }, true);
-    MainMenuAction = add("MainMenuAction", "View", tr("Main menu"), QKeySequence(Qt::Key_F8), [this] {
+    MainMenuAction = add(TCommandIds::MainMenuAction, "View", tr("Main menu"), QKeySequence(Qt::Key_F8), [this] {
         ShowMainMenu(MainMenuAction->isChecked());
         TInterfaceConfig::Values.ShowMainMenu = FManager->MainMenu()->isVisible();
         TInterfaceConfig::SaveConfig();
     }, true);
-    StatusBarAction = add("StatusBarAction", "View", tr("Statusbar"), QKeySequence(Qt::Key_F7), [this] {
+    StatusBarAction = add(TCommandIds::StatusBarAction, "View", tr("Statusbar"), QKeySequence(Qt::Key_F7), [this] {
         FStatusBar->setVisible(StatusBarAction->isChecked());
         UpdateStatusBar();
         TInterfaceConfig::Values.StatusbarVisible = StatusBarAction->isChecked();
         TInterfaceConfig::SaveConfig();
     }, true);
-    MenuWordwrapAction = add("MenuWordwrapAction", "Format", tr("Wordwrap"), QKeySequence(Qt::CTRL | Qt::Key_W),
+    MenuWordwrapAction = add(TCommandIds::MenuWordwrapAction, "Format", tr("Wordwrap"), QKeySequence(Qt::CTRL | Qt::Key_W),
                              [this] { SetWordwrap(MenuWordwrapAction->isChecked()); }, true);
 
-    CutAction = add("CutAction", "Edit", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] {
+    CutAction = add(TCommandIds::CutAction, "Edit", tr("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X), [this] {
         if (QLineEdit* box = FocusedRapidBox())
             box->cut();
         else if (QsciScintilla* editor = CurrentEditor())
             editor->cut();
     });
-    CopyAction = add("CopyAction", "Edit", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
+    CopyAction = add(TCommandIds::CopyAction, "Edit", tr("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), [this] {
         if (QLineEdit* box = FocusedRapidBox())
             box->copy();
         else if (QsciScintilla* editor = CurrentEditor())
             editor->copy();
     });
-    PasteAction = add("PasteAction", "Edit", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] {
+    PasteAction = add(TCommandIds::PasteAction, "Edit", tr("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), [this] {
         if (QLineEdit* box = FocusedRapidBox())
             box->paste();
         else if (QsciScintilla* editor = CurrentEditor())
             editor->paste();
     });
-    SelectAllAction = add("SelectAllAction", "Edit", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
+    SelectAllAction = add(TCommandIds::SelectAllAction, "Edit", tr("Select &All"), QKeySequence(Qt::CTRL | Qt::Key_A), [this] {
         if (QsciScintilla* editor = CurrentEditor())
             editor->selectAll();
     });
-    DeleteAction = add("DeleteAction", "Edit", tr("Delete"), QKeySequence(Qt::Key_Delete), [this] {
+    DeleteAction = add(TCommandIds::DeleteAction, "Edit", tr("Delete"), QKeySequence(Qt::Key_Delete), [this] {
         if (QsciScintilla* editor = CurrentEditor())
             editor->SendScintilla(QsciScintilla::SCI_CLEAR);
     });
-    UndoAction = add("UndoAction", "Edit", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    UndoAction = add(TCommandIds::UndoAction, "Edit", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                      [this] { RunWithHighlighterOff(&QsciScintilla::undo); });
-    RedoAction = add("RedoAction", "Edit", tr("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+    RedoAction = add(TCommandIds::RedoAction, "Edit", tr("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                      [this] { RunWithHighlighterOff(&QsciScintilla::redo); });
 
     const std::pair<QAction*, QString> hints[] = {
@@ -236,36 +238,31 @@ void TViewCommands::CreateActions()
 
 void TViewCommands::CreateMenus()
 {
-    ViewMenu = FManager->MainMenu()->addMenu(tr("&View"));
-    ViewMenu->setObjectName(QStringLiteral("ViewMenu"));
-    ViewMenu->addActions({FullScreenAction, OnTopAction});
-    ViewMenu->addSeparator();
-    ViewMenu->addActions({MainMenuAction, StatusBarAction});
+    using namespace TMenuIds;
+    TActionList* actions = FManager->MainActions();
+    TMenuContainer* view = actions->AddMenuContainer(
+        TMenuIds::View, actions->MenuContainer(MainMenu)->AddMenu(MainView, tr("&View"), QStringLiteral("ViewMenu")),
+        {ViewWindow, ViewPanels});
+    view->AddActions(ViewWindow, {FullScreenAction, OnTopAction});
+    view->AddActions(ViewPanels, {MainMenuAction, StatusBarAction});
+    ViewMenu = view->Menu();
 
-    FManager->EditMenu->insertActions(FManager->EditMenu->actions().value(0),
-                                      {UndoAction, RedoAction, CutAction, CopyAction, PasteAction, DeleteAction,
-                                       SelectAllAction});
-    FManager->EditMenu->insertSeparator(FManager->OptionsAction);
-    FManager->EditorPopup->insertActions(FManager->EditorPopup->actions().value(0),
-                                         {UndoAction, RedoAction, CutAction, CopyAction, PasteAction, DeleteAction,
-                                          SelectAllAction});
-    FManager->FormatMenu->insertAction(FManager->FormatMenu->actions().value(0), MenuWordwrapAction);
+    TMenuContainer* program = actions->MenuContainer(TMenuIds::ProgramPopup);
+    program->AddActions(ProgramWindow, {FullScreenAction, OnTopAction});
+    program->AddActions(ProgramPanels, {MainMenuAction, StatusBarAction});
 
-    // The tabbed area's own menu.
-    ProgramPopup = new QMenu(FMainForm);
-    ProgramPopup->setObjectName(QStringLiteral("ProgramPopup"));
-    ProgramPopup->addActions({FullScreenAction, OnTopAction});
-    ProgramPopup->addSeparator();
-    ProgramPopup->addActions({MainMenuAction, StatusBarAction});
-    ProgramPopup->addSeparator();
-    ProgramPopup->addAction(FManager->OptionsAction);
-    FManager->MainActions()->WatchMenu(ProgramPopup);
+    const QList<QAction*> undo{UndoAction, RedoAction};
+    const QList<QAction*> clipboard{CutAction, CopyAction, PasteAction, DeleteAction, SelectAllAction};
+    actions->MenuContainer(Edit)->AddActions(EditUndo, undo);
+    actions->MenuContainer(Edit)->AddActions(EditClipboard, clipboard);
+    actions->MenuContainer(TMenuIds::EditorPopup)->AddActions(EditorUndo, undo);
+    actions->MenuContainer(TMenuIds::EditorPopup)->AddActions(EditorClipboard, clipboard);
+    actions->MenuContainer(Format)->AddAction(FormatWrap, MenuWordwrapAction);
 
     SyntaxPopup = new QMenu(FMainForm);
     SyntaxPopup->setObjectName(QStringLiteral("SyntaxPopup"));
     MarksPopup = new QMenu(FMainForm);
     MarksPopup->setObjectName(QStringLiteral("MarksPopup"));
-    FManager->MainActions()->WatchMenu(ViewMenu);
 }
 
 QsciScintilla* TViewCommands::CurrentEditor() const

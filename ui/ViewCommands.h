@@ -71,7 +71,6 @@ public:
     QAction* RedoAction;
 
     QMenu* ViewMenu;
-    QMenu* ProgramPopup;
     QMenu* SyntaxPopup;
     QMenu* MarksPopup;
 

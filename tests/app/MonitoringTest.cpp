@@ -156,7 +156,7 @@ private slots:
         TManagerModule* manager = fixture.Manager();
         manager->OpenFiles({file}, readWith ? TEncodings::FromTag(readWith) : nullptr);
         TEditorModule* module = manager->CurrentModule();
-        manager->EncodingMenus.first()->Menu()->actions().at(saveEncoding - 1)->trigger();
+        manager->EncodingMenus.first()->Item(saveEncoding)->trigger();
         const TTextEncoding* encoding = TEncodings::FromTag(saveEncoding);
         QCOMPARE(module->Encoding(), encoding);
         if (savedFirst)

@@ -91,7 +91,7 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->CurrentModule()->Editor()->setText(QString::fromUtf8("é\r\nx"));
-        manager->EncodingMenus.first()->Menu()->actions().at(tag - 1)->trigger();
+        manager->EncodingMenus.first()->Item(tag)->trigger();
         QCOMPARE(manager->EncodingCaption(), u' ' + TEncodings::Name(TEncodings::FromTag(tag)) + u' ');
 
         manager->SaveAction->trigger();
@@ -107,9 +107,9 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         QVERIFY(!manager->CurrentModule()->IsModified());
-        manager->EncodingMenus.at(1)->Menu()->actions().at(TEncodings::UTF8NoBOMTag - 1)->trigger();
+        manager->EncodingMenus.at(1)->Item(TEncodings::UTF8NoBOMTag)->trigger();
         QVERIFY(!manager->CurrentModule()->IsModified());
-        manager->EncodingMenus.at(2)->Menu()->actions().at(TEncodings::ANSITag - 1)->trigger();
+        manager->EncodingMenus.at(2)->Item(TEncodings::ANSITag)->trigger();
         QVERIFY(manager->CurrentModule()->IsModified());
         // All three menus follow.
         for (int menu = 0; menu < 3; ++menu)

@@ -232,7 +232,7 @@ private slots:
         QVERIFY(!bar->Button(TStatusBar::ExploreButton)->FillColor().isValid());
         QCOMPARE(bar->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(false));
 
-        manager->EncodingMenus.first()->Menu()->actions().at(TEncodings::UnicodeTag - 1)->trigger();
+        manager->EncodingMenus.first()->Item(TEncodings::UnicodeTag)->trigger();
         QCOMPARE(bar->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(true));
     }
 
@@ -275,7 +275,7 @@ private slots:
         TEditorFixture fixture;
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        QMenu* popup = manager->ViewCommands()->ProgramPopup;
+        QMenu* popup = manager->ProgramPopup;
         QStringList names;
         for (QAction* action : popup->actions())
             names.append(action->isSeparator() ? "-" : action->objectName());
