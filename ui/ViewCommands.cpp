@@ -393,6 +393,14 @@ void TViewCommands::ShowMainMenu(bool show)
 
 void TViewCommands::ApplyProgramIcons(bool show)
 {
+    // The desktop's theme may lack any of these (a bare X session names
+    // "hicolor", which has none): our own theme, built in, fills the gaps.
+    // The library is static, so its resources register only when asked.
+    Q_INIT_RESOURCE(TovelIcons);
+    const QString ownThemes = QStringLiteral(":/icons");
+    if (!QIcon::themeSearchPaths().contains(ownThemes))
+        QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << ownThemes);
+    QIcon::setFallbackThemeName(QStringLiteral("tovel"));
     if (QIcon::themeName().isEmpty())
         QIcon::setThemeName(QStringLiteral("Adwaita"));
     for (const auto& [name, icon] : CommandIcons)

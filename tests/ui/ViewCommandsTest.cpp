@@ -21,13 +21,36 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QIcon>
 #include <QLineEdit>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QTest>
+
+namespace {
+// Puts the icon theme and its search paths back when the test ends.
+auto RestoreIconTheme()
+{
+    return qScopeGuard([name = QIcon::themeName(), paths = QIcon::themeSearchPaths()] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(name);
+    });
+}
+
+bool HasOpaquePixels(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 200)
+                return true;
+    return false;
+}
+} // namespace
 
 class TViewCommandsTest : public QObject
 {
@@ -327,6 +350,70 @@ private slots:
             QVERIFY(shot.pixelColor(left + 8, y).red() > 120 || shot.pixelColor(left + 8, y).blue() < 150);
     }
 
+    // A bare X session names "hicolor", which has none of the command icons,
+    // and a theme that is not installed has none either: ours fill in.
+    void everyCommandHasAnIconInAnyThemeUnlessTurnedOff_data()
+    {
+        QTest::addColumn<QString>("theme");
+        QTest::newRow("hicolor") << "hicolor";
+        QTest::newRow("theme not installed") << "no-such-theme";
+    }
+
+    void everyCommandHasAnIconInAnyThemeUnlessTurnedOff()
+    {
+        QFETCH(QString, theme);
+        const auto restore = RestoreIconTheme();
+        QIcon::setThemeName(theme);
+        TEditorFixture fixture;
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        for (const char* name : {"NewAction", "OpenFileAction", "OpenDirectoryAction", "SaveAction", "SaveAsAction",
+                                 "CloseAction", "ExitAction", "OptionsAction", "CutAction", "CopyAction",
+                                 "PasteAction", "SelectAllAction", "DeleteAction", "UndoAction", "RedoAction",
+                                 "FullScreenAction"}) {
+            const QAction* action = manager->MainActions()->Find(name);
+            QVERIFY2(action, name);
+            QVERIFY2(!action->icon().isNull(), name);
+            const QImage image = action->icon().pixmap(16).toImage();
+            QVERIFY2(!image.isNull() && HasOpaquePixels(image), name);
+            QVERIFY2(action->isIconVisibleInMenu(), name);
+        }
+
+        TInterfaceConfig::Values.ProgramIconsShow = false;
+        manager->ApplySettings();
+        for (const QAction* action : manager->MainActions()->Actions())
+            QVERIFY2(action->icon().isNull(), qPrintable(action->objectName()));
+
+        TInterfaceConfig::Values.ProgramIconsShow = true;
+        manager->ApplySettings();
+        QVERIFY(!manager->MainActions()->Find("CutAction")->icon().isNull());
+    }
+
+    // The desktop's theme keeps the icons it has; ours only fill its gaps.
+    void theDesktopThemesOwnIconsWin()
+    {
+        const auto restore = RestoreIconTheme();
+        TEditorFixture fixture;
+        const QString themes = fixture.Environment().Home() + "/themes";
+        fixture.Environment().WriteFile("themes/desk/index.theme",
+                                        "[Icon Theme]\nName=Desk\nDirectories=16x16/actions\n\n"
+                                        "[16x16/actions]\nSize=16\nType=Fixed\n");
+        QVERIFY(QDir().mkpath(themes + "/desk/16x16/actions"));
+        QImage magenta(16, 16, QImage::Format_ARGB32);
+        magenta.fill(Qt::magenta);
+        QVERIFY(magenta.save(themes + "/desk/16x16/actions/document-save.png"));
+        QIcon::setThemeSearchPaths({themes});
+        QIcon::setThemeName("desk");
+        fixture.Start();
+
+        TManagerModule* manager = fixture.Manager();
+        const QImage save = manager->MainActions()->Find("SaveAction")->icon().pixmap(16).toImage();
+        QCOMPARE(save.pixelColor(8, 8), QColor(Qt::magenta));
+        const QImage cut = manager->MainActions()->Find("CutAction")->icon().pixmap(16).toImage();
+        QVERIFY(HasOpaquePixels(cut));
+        QVERIFY(cut.pixelColor(8, 8) != QColor(Qt::magenta));
+    }
+
     void mainMenuAndStatusBarCommandsAreSaved()
     {
         TEditorFixture fixture;
@@ -340,6 +427,7 @@ private slots:
         QVERIFY(!TInterfaceConfig::Values.ShowMainMenu);
         QVERIFY(!TInterfaceConfig::Values.StatusbarVisible);
     }
+
 };
 
 TOVEL_TEST(TViewCommandsTest)
