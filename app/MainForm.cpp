@@ -3,6 +3,7 @@
 #include "app/AppInstances.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
+#include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@ enum TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
 TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
     : QMainWindow(parent)
     , FCommandLine(commandLine)
-    , FInstances(new TAppInstances(InstancesIdentifier(), this))
+    , FInstances(new TAppInstances(InstancesIdentifier(), TGeneralConfig::GetUserConfigDir(), this))
 {
     Singleton = this;
     setObjectName(QStringLiteral("MainForm"));
