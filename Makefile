@@ -36,6 +36,7 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target TovelBench
 	$(BUILD_DIR)/bench/DocumentBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/EncodingBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bench/SessionBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SyntaxBench $(BENCH_ARGS)
 
 clean:

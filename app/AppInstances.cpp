@@ -1,7 +1,9 @@
 #include "app/AppInstances.h"
 
+#include <QCryptographicHash>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
 
@@ -17,11 +19,40 @@ QString UserName()
         user = qEnvironmentVariable("LOGNAME");
     return user.isEmpty() ? QStringLiteral("user") : user;
 }
+
+// Copies with another HOME or configuration keep sessions and histories of
+// their own, so they must not meet; two spellings of one folder must. Hashed,
+// as a socket path has room for about a hundred bytes.
+QString InstanceKey(const QString& configDir)
+{
+    QString folder = QFileInfo(configDir).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QDir::cleanPath(QDir(configDir).absolutePath());
+    const QByteArray key = (UserName() + QLatin1Char('\n') + folder).toUtf8();
+    return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// The temporary folder is shared with every user; the runtime folder is the
+// user's own.
+QString SocketFolder()
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+// The running copy has a working directory of its own.
+QStringList WithAbsolutePaths(QStringList commandLine)
+{
+    for (qsizetype i = 1; i < commandLine.size(); ++i)
+        if (!commandLine[i].isEmpty())
+            commandLine[i] = QFileInfo(commandLine[i]).absoluteFilePath();
+    return commandLine;
+}
 } // namespace
 
-TAppInstances::TAppInstances(const QString& identifier, QObject* parent)
+TAppInstances::TAppInstances(const QString& identifier, const QString& configDir, QObject* parent)
     : QObject(parent)
-    , FServerName(identifier + QLatin1Char('-') + UserName())
+    , FServerName(QDir(SocketFolder()).filePath(identifier + QLatin1Char('-') + InstanceKey(configDir)))
 {
     FServer.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&FServer, &QLocalServer::newConnection, this, &TAppInstances::AcceptConnection);
@@ -35,7 +66,7 @@ TAppInstances::~TAppInstances()
 bool TAppInstances::ForwardOrRegister(const QStringList& commandLine)
 {
     // Two copies started together must not both take the name.
-    QLockFile lock(QDir::temp().filePath(FServerName + QStringLiteral(".lock")));
+    QLockFile lock(FServerName + QStringLiteral(".lock"));
     lock.tryLock(LockTimeoutMs);
     if (Forward(commandLine))
         return true;
@@ -63,7 +94,7 @@ bool TAppInstances::Forward(const QStringList& commandLine)
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << commandLine;
+    out << WithAbsolutePaths(commandLine);
     socket.write(message);
     socket.flush();
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(WriteTimeoutMs)) {

@@ -6,19 +6,21 @@
 
 class QLocalSocket;
 
-// Keeps one running copy of the program per user. A copy registers itself
-// under a fixed identifier; a copy started later hands its command line
-// (executable first) to the registered one instead of running.
+// Keeps one running copy of the program per user and configuration folder. A
+// copy registers itself under a fixed identifier; a copy started later with
+// the same configuration hands its command line (executable first) to the
+// registered one instead of running.
 class TAppInstances : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TAppInstances(const QString& identifier, QObject* parent = nullptr);
+    explicit TAppInstances(const QString& identifier, const QString& configDir, QObject* parent = nullptr);
     ~TAppInstances() override;
 
-    // When a registered copy answers, sends it `commandLine` and returns true:
-    // this copy should then end. Otherwise registers this copy and returns false.
+    // When a registered copy answers, sends it `commandLine`, its paths made
+    // absolute, and returns true: this copy should then end. Otherwise
+    // registers this copy and returns false.
     bool ForwardOrRegister(const QStringList& commandLine);
 
     // Registered copies receive command lines; an inactive one withdraws its
@@ -26,6 +28,7 @@ public:
     void SetActive(bool active);
     bool Active() const { return FServer.isListening(); }
 
+    // The socket's full path: in XDG_RUNTIME_DIR when set, else the temporary folder.
     QString ServerName() const { return FServerName; }
 
 signals:

@@ -4,12 +4,17 @@
 #include "app/CommandGuard.h"
 #include "app/ManagerModule.h"
 #include "app/SaveBackup.h"
+#include "app/WindowPlacement.h"
 #include "config/BehaviourConfig.h"
+#include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
 
 #include <QCloseEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 namespace {
 TMainForm* Singleton = nullptr;
@@ -20,7 +25,7 @@ enum TWindowState { wsNormal = 0, wsMinimized = 1, wsMaximized = 2 };
 TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
     : QMainWindow(parent)
     , FCommandLine(commandLine)
-    , FInstances(new TAppInstances(InstancesIdentifier(), this))
+    , FInstances(new TAppInstances(InstancesIdentifier(), TGeneralConfig::GetUserConfigDir(), this))
 {
     Singleton = this;
     setObjectName(QStringLiteral("MainForm"));
@@ -126,8 +131,15 @@ void TMainForm::RestorePlacement()
 {
     if (!TInterfaceConfig::Values.LoadMainFormPos)
         return;
-    move(TInterfaceConfig::Values.Left, TInterfaceConfig::Values.Top);
-    resize(TInterfaceConfig::Values.Width, TInterfaceConfig::Values.Height);
+    // The bounds are the client area's, as stored: the frame is the window
+    // manager's, and its size may not be known yet. Far-out values are bad
+    // ones; bounded, they cannot overflow.
+    const auto bounded = [](int value) { return std::clamp(value, -1'000'000, 1'000'000); };
+    const QRect bounds(bounded(TInterfaceConfig::Values.Left), bounded(TInterfaceConfig::Values.Top),
+                       bounded(TInterfaceConfig::Values.Width), bounded(TInterfaceConfig::Values.Height));
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect fitted = TWindowPlacement::FitToScreens(bounds.marginsAdded(frame), TWindowPlacement::AvailableAreas());
+    setGeometry(fitted.marginsRemoved(frame));
     // A window minimised at exit comes back normal.
     if (TInterfaceConfig::Values.WindowState == wsMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
@@ -140,10 +152,11 @@ void TMainForm::StorePlacement(bool inFullScreen) const
     const Qt::WindowStates state = windowState();
     // Maximised and full-screen windows keep the last normal bounds.
     if (!(state & (Qt::WindowMaximized | Qt::WindowFullScreen)) && !inFullScreen) {
-        TInterfaceConfig::Values.Top = y();
-        TInterfaceConfig::Values.Left = x();
-        TInterfaceConfig::Values.Width = width();
-        TInterfaceConfig::Values.Height = height();
+        const QRect bounds = geometry();
+        TInterfaceConfig::Values.Top = bounds.y();
+        TInterfaceConfig::Values.Left = bounds.x();
+        TInterfaceConfig::Values.Width = bounds.width();
+        TInterfaceConfig::Values.Height = bounds.height();
     }
     if (inFullScreen || (state & Qt::WindowFullScreen))
         TInterfaceConfig::Values.WindowState = wsNormal;

@@ -28,7 +28,7 @@ public:
     // The first-activation sequence; runs once.
     void FormActivate();
 
-    // Stores the window bounds and state in the interface settings.
+    // Stores the window's client-area bounds and state in the interface settings.
     void StorePlacement(bool inFullScreen) const;
 
 protected:

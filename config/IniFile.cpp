@@ -8,10 +8,23 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
 constexpr char16_t ByteOrderMark = 0xFEFF;
+// Sections of a few keys are searched in order; an index pays beyond that.
+constexpr qsizetype IndexedKeys = 16;
+
+bool IsAsciiUpper(char16_t c)
+{
+    return char16_t(c - u'A') <= u'Z' - u'A';
+}
+
+char16_t AsciiLower(char16_t c)
+{
+    return IsAsciiUpper(c) ? char16_t(c + (u'a' - u'A')) : c;
+}
 
 bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark)
 {
@@ -88,6 +101,8 @@ void TIniFile::Load(const QByteArray& bytes, TEncoding encoding)
 {
     FSections.clear();
     FSectionIndex.clear();
+    FErasedCount = 0;
+    FLastWritten = -1;
     Parse(DecodeText(bytes, encoding));
 }
 
@@ -132,23 +147,90 @@ void TIniFile::Parse(QStringView text)
         if (!section || equals <= 0)
             continue;
         const QString key = line.first(equals).trimmed().toString();
-        const QString folded = Fold(key);
-        if (section->Index.contains(folded))
-            continue;
-        section->Index.insert(folded, section->Entries.size());
-        section->Entries.append({key, Unquoted(line.sliced(equals + 1).trimmed())});
+        if (section->Find(key) < 0)
+            section->Add(key, Unquoted(line.sliced(equals + 1).trimmed()));
     }
 }
 
 TIniFile::TSection& TIniFile::SectionFor(const QString& name)
 {
+    if (FLastWritten >= 0 && FSections[FLastWritten].Name == name)
+        return FSections[FLastWritten];
     const QString folded = Fold(name);
-    auto found = FSectionIndex.constFind(folded);
-    if (found != FSectionIndex.constEnd())
-        return FSections[*found];
-    FSectionIndex.insert(folded, FSections.size());
-    FSections.append({name, {}, {}});
-    return FSections.last();
+    FLastWritten = FSectionIndex.value(folded, -1);
+    if (FLastWritten < 0) {
+        FLastWritten = FSections.size();
+        FSectionIndex.insert(folded, FLastWritten);
+        FSections.append({name, {}, {}});
+    }
+    return FSections[FLastWritten];
+}
+
+QString TIniFile::Fold(const QString& name)
+{
+    // Every lookup folds a name, and names are nearly always ASCII, which
+    // needs no Unicode tables and most often no copy.
+    const auto* chars = reinterpret_cast<const char16_t*>(name.constData());
+    bool upper = false;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (chars[i] >= 0x80)
+            return name.toCaseFolded();
+        upper = upper || IsAsciiUpper(chars[i]);
+    }
+    if (!upper)
+        return name;
+    QString folded(name.size(), Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(folded.data());
+    for (qsizetype i = 0; i < name.size(); ++i)
+        out[i] = AsciiLower(chars[i]);
+    return folded;
+}
+
+bool TIniFile::SameName(QStringView a, QStringView b)
+{
+    // Fold(a) == Fold(b) without copies while both are ASCII; some letters
+    // outside it fold into it (KELVIN SIGN is "k"), so those take the long way.
+    bool ascii = true;
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x >= 0x80 || y >= 0x80) {
+            ascii = false;
+            break;
+        }
+        if (AsciiLower(x) != AsciiLower(y))
+            return false;
+    }
+    if (ascii && a.size() == b.size())
+        return true;
+    return Fold(a.toString()) == Fold(b.toString());
+}
+
+qsizetype TIniFile::TSection::Find(const QString& key) const
+{
+    if (!Index.isEmpty())
+        return Index.value(Fold(key), -1);
+    for (qsizetype i = 0; i < Entries.size(); ++i)
+        if (SameName(Entries[i].Key, key))
+            return i;
+    return -1;
+}
+
+void TIniFile::TSection::Add(const QString& key, const QString& value)
+{
+    Entries.append({key, value});
+    if (!Index.isEmpty())
+        Index.insert(Fold(key), Entries.size() - 1);
+    else if (Entries.size() > IndexedKeys)
+        Reindex();
+}
+
+void TIniFile::TSection::Reindex()
+{
+    Index.clear();
+    if (Entries.size() > IndexedKeys)
+        for (qsizetype i = 0; i < Entries.size(); ++i)
+            Index.insert(Fold(Entries[i].Key), i);
 }
 
 const TIniFile::TSection* TIniFile::FindSection(const QString& name) const
@@ -162,8 +244,8 @@ const TIniFile::TEntry* TIniFile::FindEntry(const QString& section, const QStrin
     const TSection* found = FindSection(section);
     if (!found)
         return nullptr;
-    auto entry = found->Index.constFind(Fold(key));
-    return entry == found->Index.constEnd() ? nullptr : &found->Entries[*entry];
+    const qsizetype entry = found->Find(key);
+    return entry < 0 ? nullptr : &found->Entries[entry];
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const
@@ -198,14 +280,11 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     QString value = rawValue;
     value.replace(u'\r', u' ').replace(u'\n', u' ');
     TSection& target = SectionFor(section);
-    const QString folded = Fold(key);
-    auto found = target.Index.constFind(folded);
-    if (found != target.Index.constEnd()) {
-        target.Entries[*found].Value = value;
-        return;
-    }
-    target.Index.insert(folded, target.Entries.size());
-    target.Entries.append({key, value});
+    const qsizetype found = target.Find(key);
+    if (found >= 0)
+        target.Entries[found].Value = value;
+    else
+        target.Add(key, value);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value)
@@ -232,7 +311,8 @@ QStringList TIniFile::ReadSections() const
 {
     QStringList names;
     for (const TSection& section : FSections)
-        names.append(section.Name);
+        if (!section.Erased)
+            names.append(section.Name);
     return names;
 }
 
@@ -250,7 +330,22 @@ void TIniFile::EraseSection(const QString& section)
     auto found = FSectionIndex.constFind(Fold(section));
     if (found == FSectionIndex.constEnd())
         return;
-    FSections.removeAt(*found);
+    // Removing it from the list would renumber every later section: callers
+    // erase whole files section by section, which must stay linear.
+    TSection& erased = FSections[*found];
+    erased.Erased = true;
+    erased.Entries.clear();
+    erased.Index.clear();
+    FSectionIndex.erase(found);
+    FLastWritten = -1;
+    if (++FErasedCount > FSections.size() / 2)
+        Compact();
+}
+
+void TIniFile::Compact()
+{
+    FSections.removeIf([](const TSection& section) { return section.Erased; });
+    FErasedCount = 0;
     FSectionIndex.clear();
     for (qsizetype i = 0; i < FSections.size(); ++i)
         FSectionIndex.insert(Fold(FSections[i].Name), i);
@@ -262,23 +357,29 @@ void TIniFile::DeleteKey(const QString& section, const QString& key)
     if (found == FSectionIndex.constEnd())
         return;
     TSection& target = FSections[*found];
-    auto entry = target.Index.constFind(Fold(key));
-    if (entry == target.Index.constEnd())
+    const qsizetype entry = target.Find(key);
+    if (entry < 0)
         return;
-    target.Entries.removeAt(*entry);
-    target.Index.clear();
-    for (qsizetype i = 0; i < target.Entries.size(); ++i)
-        target.Index.insert(Fold(target.Entries[i].Key), i);
+    target.Entries.removeAt(entry);
+    target.Reindex();
 }
 
 QByteArray TIniFile::Serialize() const
 {
     QString text(1, QChar(ByteOrderMark));
     for (const TSection& section : FSections) {
-        text += u'[' + section.Name + QStringLiteral("]\r\n");
-        for (const TEntry& entry : section.Entries)
-            text += entry.Key + u'=' + Quoted(entry.Value) + QStringLiteral("\r\n");
-        text += QStringLiteral("\r\n");
+        if (section.Erased)
+            continue;
+        text += u'[';
+        text += section.Name;
+        text += u"]\r\n";
+        for (const TEntry& entry : section.Entries) {
+            text += entry.Key;
+            text += u'=';
+            text += Quoted(entry.Value);
+            text += u"\r\n";
+        }
+        text += u"\r\n";
     }
     QStringEncoder encoder(QStringConverter::Utf16LE);
     return encoder(text);

@@ -63,17 +63,29 @@ private:
     {
         QString Name;
         QList<TEntry> Entries;
-        QHash<QString, qsizetype> Index; // folded key -> first entry
+        // Folded key -> entry; only sections of many keys have one.
+        QHash<QString, qsizetype> Index;
+        bool Erased = false; // left in place until the next compaction
+
+        // The entry of `key`, or -1.
+        qsizetype Find(const QString& key) const;
+        void Add(const QString& key, const QString& value);
+        void Reindex();
     };
 
     void Parse(QStringView text);
     TSection& SectionFor(const QString& name);
     const TSection* FindSection(const QString& name) const;
     const TEntry* FindEntry(const QString& section, const QString& key) const;
-    static QString Fold(const QString& name) { return name.toCaseFolded(); }
+    void Compact();
+    static QString Fold(const QString& name);
+    static bool SameName(QStringView a, QStringView b);
 
     QString FFileName;
     QList<TSection> FSections;
     QHash<QString, qsizetype> FSectionIndex; // folded name -> section
+    qsizetype FErasedCount = 0;
+    // Writers fill a section key after key.
+    qsizetype FLastWritten = -1;
     QString FErrorString;
 };

@@ -77,15 +77,15 @@ bool TSessionConfig::SaveConfig(const QList<TDocument>& documents)
         const TDocument& document = documents[i];
         if (document.Remote || !THistoryConfig::FileExists(document.FilePath))
             continue;
-        const QString section = QStringLiteral("File%1").arg(i);
+        const QString section = QStringLiteral("File") + QString::number(i);
         files.WriteString(section, QStringLiteral("FilePath"), document.FilePath);
         files.WriteInteger(section, QStringLiteral("SelStart"), document.SelStart);
         files.WriteInteger(section, QStringLiteral("SelEnd"), document.SelEnd);
         files.WriteInteger(section, QStringLiteral("SelMode"), document.SelMode);
         files.WriteBool(section, QStringLiteral("WordWrap"), document.WordWrap);
         for (qsizetype n = 1; n <= document.Marks.size(); ++n) {
-            files.WriteInteger(section, QStringLiteral("MarkC%1").arg(n), document.Marks[n - 1].CharPos);
-            files.WriteInteger(section, QStringLiteral("MarkL%1").arg(n), document.Marks[n - 1].Line);
+            files.WriteInteger(section, QStringLiteral("MarkC") + QString::number(n), document.Marks[n - 1].CharPos);
+            files.WriteInteger(section, QStringLiteral("MarkL") + QString::number(n), document.Marks[n - 1].Line);
         }
         if (document.Current)
             session.WriteString(FilesSection, LastPathKey, document.FilePath);

@@ -2,12 +2,14 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
+#include "app/WindowPlacement.h"
 #include "config/BehaviourConfig.h"
 #include "config/InterfaceConfig.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
 
 #include <QMimeData>
+#include <QScreen>
 #include <QTest>
 #include <QUrl>
 
@@ -67,6 +69,57 @@ private slots:
         fixture.Form()->StorePlacement(inFullScreen);
         QCOMPARE(TInterfaceConfig::Values.WindowState, storedState);
         QCOMPARE(TInterfaceConfig::Values.Width == 700, boundsStored);
+    }
+
+    // Placed and stored by frame, it crept by the frame's size on every run.
+    void placementRoundTripsAsTheClientArea()
+    {
+        TEditorFixture fixture;
+        TInterfaceConfig::Values.Left = 150;
+        TInterfaceConfig::Values.Top = 120;
+        TInterfaceConfig::Values.Width = 500;
+        TInterfaceConfig::Values.Height = 400;
+        fixture.Start();
+        QCOMPARE(fixture.Form()->geometry(), QRect(150, 120, 500, 400));
+
+        fixture.Form()->setGeometry(60, 70, 520, 410);
+        fixture.Restart();
+        QCOMPARE(fixture.Form()->geometry(), QRect(60, 70, 520, 410));
+        fixture.Restart();
+        QCOMPARE(fixture.Form()->geometry(), QRect(60, 70, 520, 410));
+    }
+
+    void placementComesBackOnScreen_data()
+    {
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("off every screen") << 5000 << 5000 << 640 << 480;
+        QTest::newRow("minimised far away") << -32000 << -32000 << 640 << 480;
+        QTest::newRow("larger than the screen") << 0 << 0 << 5000 << 4000;
+        QTest::newRow("no size") << 100 << 100 << 0 << -5;
+        QTest::newRow("the largest numbers") << INT_MAX << INT_MIN << INT_MAX << INT_MAX;
+    }
+
+    void placementComesBackOnScreen()
+    {
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        TEditorFixture fixture;
+        TInterfaceConfig::Values.Left = left;
+        TInterfaceConfig::Values.Top = top;
+        TInterfaceConfig::Values.Width = width;
+        TInterfaceConfig::Values.Height = height;
+        fixture.Start();
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = fixture.Form()->frameGeometry();
+        QVERIFY2(screen.contains(frame), qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y())
+                                                        .arg(frame.width()).arg(frame.height())));
+        QVERIFY(frame.width() >= TWindowPlacement::MinimumSize.width());
+        QVERIFY(frame.height() >= TWindowPlacement::MinimumSize.height());
     }
 
     void placementNotTouchedWhenSwitchedOff()

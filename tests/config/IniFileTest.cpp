@@ -136,6 +136,84 @@ private slots:
         QCOMPARE(reread.ReadString("A", "y", {}), QString("1"));
     }
 
+    // Small sections are searched key by key and big ones through an index:
+    // both must fold names alike, letters outside ASCII too.
+    void namesFoldAlikeInSmallAndBigSections_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QString>("looked");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("ASCII case") << "FilePath" << "fILEpATH" << true;
+        QTest::newRow("accented") << "Clé" << "CLÉ" << true;
+        QTest::newRow("KELVIN SIGN is k") << "\u212Aey" << "KEY" << true;
+        QTest::newRow("long s is s") << "\u017Fize" << "Size" << true;
+        QTest::newRow("Greek") << "ΣΊΣΥΦΟΣ" << "σίσυφος" << true;
+        QTest::newRow("one letter more") << "Key" << "keys" << false;
+        QTest::newRow("differs after an accent") << "é1" << "É2" << false;
+        QTest::newRow("differs before an accent") << "aé" << "bé" << false;
+    }
+
+    void namesFoldAlikeInSmallAndBigSections()
+    {
+        QFETCH(QString, written);
+        QFETCH(QString, looked);
+        QFETCH(bool, same);
+        for (int filler : {0, 3, 40}) {
+            TIniFile ini{QString()};
+            for (int i = 0; i < filler; ++i)
+                ini.WriteInteger(written, QString("Filler%1").arg(i), i);
+            ini.WriteString(written, written, "v");
+            QCOMPARE(ini.ReadString(looked, looked, "default"), same ? QString("v") : QString("default"));
+            QCOMPARE(ini.SectionExists(looked), same);
+            ini.WriteString("Other", "k", "o"); // the next write looks its section up anew
+            ini.WriteString(looked, looked, "w");
+            QCOMPARE(ini.ReadSections().size(), same ? 2 : 3);
+            QCOMPARE(ini.ReadSection(written).size(), filler + 1);
+            QCOMPARE(ini.ReadString(written, written, {}), same ? QString("w") : QString("v"));
+            ini.DeleteKey(looked, looked);
+            QCOMPARE(ini.ValueExists(written, written), !same);
+            QCOMPARE(ini.ReadInteger(written, "filler2", -1), filler > 2 ? 2 : -1);
+        }
+    }
+
+    // Erased sections are compacted away in batches; names must keep finding
+    // their own sections across that, and erased ones stay gone.
+    void erasingManySectionsKeepsTheRest()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.Home() + "/Many.ini";
+        TIniFile ini(path);
+        for (int i = 0; i < 100; ++i)
+            ini.WriteInteger(QString("S%1").arg(i), "n", i);
+        QStringList expected;
+        for (int i = 0; i < 100; ++i) {
+            if (i % 10 == 3) {
+                expected.append(QString("S%1").arg(i));
+                continue;
+            }
+            ini.EraseSection(QString("s%1").arg(i));
+            ini.EraseSection(QString("S%1").arg(i)); // already gone: nothing happens
+            if (i == 40)
+                ini.WriteInteger("S20", "n", -20); // comes back as the last section
+        }
+        expected.append("S20");
+        QCOMPARE(ini.ReadSections(), expected);
+        QVERIFY(!ini.SectionExists("S0"));
+        QCOMPARE(ini.ReadInteger("S10", "n", 77), 77);
+        QCOMPARE(ini.ReadSection("S50"), QStringList{});
+        QCOMPARE(ini.ReadInteger("S93", "n", 0), 93);
+        QCOMPARE(ini.ReadInteger("s20", "n", 0), -20);
+
+        ini.WriteString("S0", "k", "new");
+        ini.WriteString("S93", "m", "more");
+        QCOMPARE(ini.ReadSection("S93"), (QStringList{"n", "m"}));
+        QVERIFY(ini.UpdateFile());
+        const TIniFile reread(path);
+        QCOMPARE(reread.ReadSections(), expected + QStringList{"S0"});
+        QCOMPARE(reread.ReadSection("S0"), QStringList{"k"});
+        QCOMPARE(reread.ReadString("s93", "M", {}), QString("more"));
+    }
+
     void lineBreaksInValuesCannotAddKeys()
     {
         TTestEnvironment environment;
