@@ -1,11 +1,11 @@
 #include "app/DocumentFile.h"
 
-#include "app/AnsiEncoding.h"
+#include "base/AnsiEncoding.h"
 
 #include "app/EncodingDetector.h"
-#include "app/Encodings.h"
-#include "app/TextEncoding.h"
-#include "app/UTF8Validator.h"
+#include "base/Encodings.h"
+#include "base/TextEncoding.h"
+#include "base/UTF8Validator.h"
 #include "syntax/EditorSettings.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -239,18 +239,18 @@ TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, cons
     if (IsUtf8(encoding) && !trimTrailingSpaces) {
         // Usually the text is written straight from the control.
         const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
-        return TSysUtils::WriteFileSafely(path, {encoding->Preamble(), converted ? QByteArrayView(*converted) : text});
+        return TSafeFile::Write(path, {encoding->Preamble(), converted ? QByteArrayView(*converted) : text});
     }
     if (encoding == TEncodings::ANSI() && !trimTrailingSpaces) {
         const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
         const auto* ansi = static_cast<const TAnsiEncoding*>(encoding);
-        return TSysUtils::WriteFileSafely(path, {ansi->EncodeUtf8(converted ? QByteArrayView(*converted) : text)});
+        return TSafeFile::Write(path, {ansi->EncodeUtf8(converted ? QByteArrayView(*converted) : text)});
     }
     // Decoded without dropping a leading U+FEFF, which is part of the text.
     QString decoded = TEncodings::UTF8NoBOM()->Decode(text);
     if (trimTrailingSpaces)
         decoded = TEditorSettings::TrimTrailingSpaces(decoded);
-    return TSysUtils::WriteFileSafely(path, {encoding->Encode(TLineBreaks::Apply(decoded, lineBreak))});
+    return TSafeFile::Write(path, {encoding->Encode(TLineBreaks::Apply(decoded, lineBreak))});
 }
 
 bool TDocumentFile::CanHold(QsciScintilla* editor, const TTextEncoding* encoding)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/LineBreaks.h"
-#include "app/SysUtils.h"
+#include "base/SafeFile.h"
 
 #include <QByteArray>
 #include <QString>

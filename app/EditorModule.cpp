@@ -1,6 +1,6 @@
 #include "app/EditorModule.h"
 
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "syntax/EditorSettings.h"
 #include "ui/Bookmarks.h"
 

@@ -1,8 +1,8 @@
 #include "app/EncodingDetector.h"
 
-#include "app/Encodings.h"
-#include "app/TextEncoding.h"
-#include "app/UTF8Validator.h"
+#include "base/Encodings.h"
+#include "base/TextEncoding.h"
+#include "base/UTF8Validator.h"
 
 #include <QFile>
 

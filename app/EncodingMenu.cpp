@@ -1,6 +1,6 @@
 #include "app/EncodingMenu.h"
 
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -2,7 +2,7 @@
 
 #include "app/DocumentFile.h"
 #include "app/EditorModule.h"
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "ui/I18nModule.h"
 
 #include <QFileInfo>

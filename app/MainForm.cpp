@@ -3,11 +3,12 @@
 #include "app/AppInstances.h"
 #include "app/CommandGuard.h"
 #include "app/ManagerModule.h"
-#include "app/SaveBackup.h"
+#include "base/SaveBackup.h"
 #include "app/WindowPlacement.h"
 #include "config/BehaviourConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
+#include "ui/I18nModule.h"
 
 #include <QCloseEvent>
 #include <QMimeData>
@@ -67,6 +68,14 @@ void TMainForm::showEvent(QShowEvent* event)
         QTimer::singleShot(0, this, &TMainForm::FormActivate);
 }
 
+void TMainForm::ReportUnfinishedSaves()
+{
+    for (const TSaveBackup::TLeftover& leftover : TSaveBackup::TakeLeftovers())
+        TI18nModule::Instance()->ShowWarning(tr("The program ended while saving \"%1\", so that file may be incomplete. "
+                                                "Its content from before that save is kept in \"%2\".")
+                                                 .arg(leftover.Original, leftover.Copy));
+}
+
 void TMainForm::FormActivate()
 {
     if (FActivated)
@@ -89,7 +98,7 @@ void TMainForm::FormActivate()
 
     for (const QStringList& parameters : std::exchange(FPendingCommandLines, {}))
         FManager->CreateFromNewInstance(parameters);
-    TSaveBackup::ReportLeftovers();
+    ReportUnfinishedSaves();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -42,6 +42,8 @@ private:
     bool FormCloseQuery();
     void FormClose();
     void RestorePlacement();
+    // Names each file whose save the program did not live to finish.
+    void ReportUnfinishedSaves();
     void InstancesReceiveCmdLine(const QStringList& parameters);
     void BringToFront();
 

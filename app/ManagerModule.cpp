@@ -7,7 +7,7 @@
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "app/LossySaveQuestion.h"
 #include "app/MainForm.h"
 #include "app/MenuContainer.h"

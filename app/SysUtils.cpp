@@ -1,8 +1,8 @@
 #include "app/SysUtils.h"
 
-#include "app/Encodings.h"
-#include "app/InPlaceWriter.h"
-#include "app/TextEncoding.h"
+#include "base/Encodings.h"
+#include "base/InPlaceWriter.h"
+#include "base/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -72,11 +72,6 @@ constexpr int HeaderSize = 0x4C;
 constexpr char LinkClsid[] = "\x01\x14\x02\x00\x00\x00\x00\x00\xC0\x00\x00\x00\x00\x00\x00\x46";
 
 // How many names the file has; 0 when there is no such file.
-nlink_t LinkCount(const QString& path)
-{
-    struct stat status;
-    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_nlink : 0;
-}
 } // namespace
 
 qint64 TSysUtils::GetSizeOfFile(const QString& path)
@@ -154,53 +149,6 @@ QString TSysUtils::GetUserDesktopDirPath()
     if (!desktop.endsWith(u'/'))
         desktop += u'/';
     return desktop;
-}
-
-TSaveResult TSysUtils::WriteFileSafely(const QString& path, const QList<QByteArrayView>& parts)
-{
-    const QFileInfo target(path);
-    // A new file under this name would leave the other names with the old text.
-    if (target.isFile() && target.isWritable() && LinkCount(path) > 1)
-        return TInPlaceWriter::WriteStaged(path, parts);
-    QSaveFile file(path);
-    // Unbuffered, so a short write (a full disk, a size limit) shows here
-    // instead of vanishing in the final flush.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        // The folder takes no temporary file, but the file may be writable.
-        if (target.isFile())
-            return TInPlaceWriter::Write(path, parts);
-        return {TSaveResult::CannotCreate, file.errorString()};
-    }
-    const QString error = WriteParts(file, parts);
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return {TSaveResult::Failed, error};
-    }
-    if (!file.commit())
-        return {TSaveResult::Failed, file.errorString()};
-    return {};
-}
-
-QString TSysUtils::WriteParts(QFileDevice& file, const QList<QByteArrayView>& parts)
-{
-    for (const QByteArrayView bytes : parts) {
-        const qint64 written = bytes.isEmpty() ? 0 : file.write(bytes.data(), bytes.size());
-        if (written == bytes.size())
-            continue;
-        return written < 0 ? file.errorString()
-                           : QCoreApplication::translate("TSysUtils",
-                                 "only %1 of %2 bytes could be written; the disk may be full")
-                                 .arg(written)
-                                 .arg(bytes.size());
-    }
-    return file.flush() ? QString() : file.errorString();
-}
-
-QString TSysUtils::SyncToDisk(QFileDevice& file)
-{
-    if (!file.flush())
-        return file.errorString();
-    return ::fsync(file.handle()) == 0 ? QString() : qt_error_string(errno);
 }
 
 bool TSysUtils::ExploreFile(const QString& path)

@@ -2,8 +2,8 @@
 // decode, ready to paint) and saving it again, with `cat` as the floor.
 
 #include "app/EditorModule.h"
-#include "app/Encodings.h"
-#include "app/TextEncoding.h"
+#include "base/Encodings.h"
+#include "base/TextEncoding.h"
 #include "bench/PeakMemory.h"
 
 #include <Qsci/qsciscintilla.h>

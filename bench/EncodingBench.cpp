@@ -1,11 +1,11 @@
 // Opening and saving big files: detect and decode 100 MB in each common
 // encoding, encode the text back, with reading the bytes alone as the floor.
 
-#include "app/AnsiEncoding.h"
+#include "base/AnsiEncoding.h"
 #include "app/EncodingDetector.h"
-#include "app/Encodings.h"
-#include "app/TextEncoding.h"
-#include "app/UTF8Validator.h"
+#include "base/Encodings.h"
+#include "base/TextEncoding.h"
+#include "base/UTF8Validator.h"
 #include "bench/PeakMemory.h"
 
 #include <QByteArray>

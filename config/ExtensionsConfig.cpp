@@ -2,7 +2,7 @@
 
 #include "config/GeneralConfig.h"
 #include "config/IniFile.h"
-#include "syntax/SyntaxUtils.h"
+#include "base/PathUtils.h"
 
 namespace {
 const QString LanguagesSection = QStringLiteral("Languages");
@@ -126,7 +126,7 @@ QString TExtensionsConfig::DefaultExcludedExtensions()
 
 bool TExtensionsConfig::IsExcludedFile(const QString& filePath, const QString& framedExcluded)
 {
-    const QString extension = TSyntaxUtils::ExtractFileExt(filePath).remove(u'.').toLower();
+    const QString extension = TPathUtils::ExtractFileExt(filePath).remove(u'.').toLower();
     // Without this an emptied list ("  " once framed) would drop every file
     // that has no extension.
     if (extension.isEmpty())

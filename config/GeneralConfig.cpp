@@ -7,7 +7,6 @@
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "config/SessionConfig.h"
-#include "ui/I18nModule.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -17,7 +16,13 @@ namespace {
 // Start-up writes nothing to the user but the first-run defaults, before any
 // window exists; where they cannot be written the run goes on with defaults.
 bool ReportWriteFailures = true;
+std::function<void(const QString&)> WriteFailureReporter;
 } // namespace
+
+void TGeneralConfig::SetWriteFailureReporter(std::function<void(const QString& message)> reporter)
+{
+    WriteFailureReporter = std::move(reporter);
+}
 
 QString TGeneralConfig::GetUserBaseDir()
 {
@@ -83,8 +88,8 @@ bool TGeneralConfig::UpdateIniFile(TIniFile& ini)
     EnsureIniDirectory();
     if (ini.UpdateFile())
         return true;
-    if (TI18nModule* i18n = TI18nModule::Instance(); i18n && ReportWriteFailures)
-        i18n->ShowError(QCoreApplication::translate("TGeneralConfig", "Sorry, an error ocurr: \"%1\"")
-                            .arg(ini.ErrorString()));
+    if (WriteFailureReporter && ReportWriteFailures)
+        WriteFailureReporter(
+            QCoreApplication::translate("TGeneralConfig", "Sorry, an error ocurr: \"%1\"").arg(ini.ErrorString()));
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TIniFile;
 
 // Where the user's configuration lives, and loading it at start-up.
@@ -26,6 +28,9 @@ public:
     static bool EnsureIniDirectory();
     // Writes a settings file, reporting a failure to the user.
     static bool UpdateIniFile(TIniFile& ini);
+    // Who tells the user that a settings file could not be written (the
+    // localisation module, once it exists); nobody before that.
+    static void SetWriteFailureReporter(std::function<void(const QString& message)> reporter);
 
 private:
     // Each default writes its own file.

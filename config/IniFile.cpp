@@ -1,8 +1,8 @@
 #include "config/IniFile.h"
 
-#include "app/Encodings.h"
-#include "app/SysUtils.h"
-#include "app/TextEncoding.h"
+#include "base/Encodings.h"
+#include "base/SafeFile.h"
+#include "base/TextEncoding.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -388,7 +388,7 @@ QByteArray TIniFile::Serialize() const
 bool TIniFile::UpdateFile()
 {
     FErrorString.clear();
-    const TSaveResult result = TSysUtils::WriteFileSafely(FFileName, {Serialize()});
+    const TSaveResult result = TSafeFile::Write(FFileName, {Serialize()});
     if (result)
         return true;
     FErrorString = QCoreApplication::translate("TIniFile", "Cannot write \"%1\": %2").arg(FFileName, result.ErrorText);

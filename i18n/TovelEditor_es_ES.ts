@@ -116,6 +116,10 @@
         <source>Tovel Editor</source>
         <translation>Tovel Editor</translation>
     </message>
+    <message>
+        <source>The program ended while saving &quot;%1&quot;, so that file may be incomplete. Its content from before that save is kept in &quot;%2&quot;.</source>
+        <translation>El programa terminó mientras guardaba &quot;%1&quot;, así que ese archivo puede estar incompleto. Su contenido anterior a ese guardado se conserva en &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TManagerModule</name>
@@ -322,14 +326,17 @@
     </message>
 </context>
 <context>
+    <name>TSafeFile</name>
+    <message>
+        <source>only %1 of %2 bytes could be written; the disk may be full</source>
+        <translation>solo se pudieron escribir %1 de %2 bytes; el disco puede estar lleno</translation>
+    </message>
+</context>
+<context>
     <name>TSaveBackup</name>
     <message>
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
-    </message>
-    <message>
-        <source>The program ended while saving &quot;%1&quot;, so that file may be incomplete. Its content from before that save is kept in &quot;%2&quot;.</source>
-        <translation>El programa terminó mientras guardaba &quot;%1&quot;, así que ese archivo puede estar incompleto. Su contenido anterior a ese guardado se conserva en &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -413,13 +420,6 @@
     <message>
         <source> Explore </source>
         <translation> Explorar </translation>
-    </message>
-</context>
-<context>
-    <name>TSysUtils</name>
-    <message>
-        <source>only %1 of %2 bytes could be written; the disk may be full</source>
-        <translation>solo se pudieron escribir %1 de %2 bytes; el disco puede estar lleno</translation>
     </message>
 </context>
 <context>

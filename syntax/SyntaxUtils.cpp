@@ -1,5 +1,6 @@
 #include "syntax/SyntaxUtils.h"
 
+#include "base/PathUtils.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
 
@@ -113,7 +114,5 @@ QString TSyntaxUtils::GetExtensionsFromAssociationLanguage(const TSyntaxModule& 
 
 QString TSyntaxUtils::ExtractFileExt(const QString& filePath)
 {
-    const int slash = int(std::max(filePath.lastIndexOf('/'), filePath.lastIndexOf('\\')));
-    const int dot = int(filePath.lastIndexOf('.'));
-    return dot > slash ? filePath.mid(dot) : QString();
+    return TPathUtils::ExtractFileExt(filePath);
 }

@@ -1,5 +1,6 @@
 #include "ui/I18nModule.h"
 
+#include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ TI18nModule::TI18nModule(QObject* parent)
 {
     Singleton = this;
     SetLanguage(TInterfaceConfig::Values.Language);
+    TGeneralConfig::SetWriteFailureReporter([this](const QString& message) { ShowError(message); });
 }
 
 TI18nModule::~TI18nModule()
@@ -42,8 +44,10 @@ TI18nModule::~TI18nModule()
         QCoreApplication::removeTranslator(FTranslator.get());
     if (FQtTranslator)
         QCoreApplication::removeTranslator(FQtTranslator.get());
-    if (Singleton == this)
+    if (Singleton == this) {
         Singleton = nullptr;
+        TGeneralConfig::SetWriteFailureReporter({});
+    }
 }
 
 TI18nModule* TI18nModule::Instance()

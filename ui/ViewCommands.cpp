@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
+#include "app/SysUtils.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/InterfaceConfig.h"

@@ -1,5 +1,5 @@
 #include "app/EditorModule.h"
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestMain.h"
 

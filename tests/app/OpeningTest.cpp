@@ -1,5 +1,5 @@
 #include "app/EditorModule.h"
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "app/ManagerModule.h"
 #include "app/OpenFilesProgressForm.h"
 #include "config/BehaviourConfig.h"

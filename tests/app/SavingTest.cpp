@@ -1,10 +1,10 @@
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "app/ManagerModule.h"
 #include "app/MainForm.h"
-#include "app/SaveBackup.h"
-#include "app/SysUtils.h"
+#include "base/SaveBackup.h"
+#include "base/SafeFile.h"
 #include "config/BehaviourConfig.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/FileSizeLimit.h"
@@ -494,7 +494,7 @@ private slots:
             std::signal(SIGXFSZ, SIG_DFL);
             rlimit limit{3000, 3000};
             setrlimit(RLIMIT_FSIZE, &limit);
-            TSysUtils::WriteFileSafely(path, {text});
+            TSafeFile::Write(path, {text});
             _exit(0);
         }
         QVERIFY(child > 0);

@@ -1,10 +1,10 @@
 #include "app/EncodingDetector.h"
-#include "app/AnsiEncoding.h"
-#include "app/Encodings.h"
+#include "base/AnsiEncoding.h"
+#include "base/Encodings.h"
 #include "app/LineBreaks.h"
-#include "app/TextEncoding.h"
-#include "app/UTF8EncodingNoBOM.h"
-#include "app/UTF8Validator.h"
+#include "base/TextEncoding.h"
+#include "base/UTF8EncodingNoBOM.h"
+#include "base/UTF8Validator.h"
 #include "tests/common/TestMain.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "app/ActionList.h"
 #include "app/DialogsModule.h"
 #include "app/EncodingMenu.h"
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 // 7-bit ASCII: each character above 127 is written as "?".
 class TASCIIEncoding : public TTextEncoding

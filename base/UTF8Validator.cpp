@@ -1,4 +1,4 @@
-#include "app/UTF8Validator.h"
+#include "base/UTF8Validator.h"
 
 #include <bit>
 #include <cstdint>

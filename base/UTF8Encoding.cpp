@@ -1,4 +1,4 @@
-#include "app/UTF8Encoding.h"
+#include "base/UTF8Encoding.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,6 +1,6 @@
-#include "app/AnsiEncoding.h"
+#include "base/AnsiEncoding.h"
 
-#include "app/IcuConverter.h"
+#include "base/IcuConverter.h"
 
 namespace {
 constexpr const char* CodePage = "windows-1252";

@@ -1,4 +1,4 @@
-#include "app/IcuConverter.h"
+#include "base/IcuConverter.h"
 
 #include <unicode/ucnv.h>
 

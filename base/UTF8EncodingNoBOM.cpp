@@ -1,4 +1,4 @@
-#include "app/UTF8EncodingNoBOM.h"
+#include "base/UTF8EncodingNoBOM.h"
 
 QByteArrayView TUTF8EncodingNoBOM::Preamble() const
 {

@@ -1,7 +1,6 @@
-#include "app/SaveBackup.h"
+#include "base/SaveBackup.h"
 
-#include "app/SysUtils.h"
-#include "ui/I18nModule.h"
+#include "base/SafeFile.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -28,7 +27,7 @@ QString CopyContent(QFile& from, QFile& to)
     QByteArray chunk(qBound(qint64(1), from.size(), ChunkSize), Qt::Uninitialized);
     qint64 read = 0;
     while ((read = from.read(chunk.data(), chunk.size())) > 0) {
-        const QString error = TSysUtils::WriteParts(to, {QByteArrayView(chunk.constData(), read)});
+        const QString error = TSafeFile::WriteParts(to, {QByteArrayView(chunk.constData(), read)});
         if (!error.isEmpty())
             return error;
     }
@@ -66,7 +65,7 @@ std::unique_ptr<TSaveBackup> TSaveBackup::Make(QFile& file, QString* error)
     if (failure.isEmpty())
         failure = CopyContent(file, copy);
     if (failure.isEmpty())
-        failure = TSysUtils::SyncToDisk(copy);
+        failure = TSafeFile::SyncToDisk(copy);
     // The record is written only once the copy is complete, and the file
     // only touched once the record is there.
     if (failure.isEmpty()) {
@@ -91,7 +90,7 @@ bool TSaveBackup::RestoreInto(QFile& file, QString* error)
     if (failure.isEmpty())
         failure = CopyContent(FCopy, file);
     if (failure.isEmpty())
-        failure = TSysUtils::SyncToDisk(file);
+        failure = TSafeFile::SyncToDisk(file);
     *error = failure;
     return failure.isEmpty();
 }
@@ -108,8 +107,9 @@ QString TSaveBackup::Folder()
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/save-backups");
 }
 
-void TSaveBackup::ReportLeftovers()
+QList<TSaveBackup::TLeftover> TSaveBackup::TakeLeftovers()
 {
+    QList<TLeftover> leftovers;
     const QFileInfoList entries = QDir(Folder()).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
     for (const QFileInfo& entry : entries) {
         const QString path = entry.absoluteFilePath();
@@ -133,12 +133,9 @@ void TSaveBackup::ReportLeftovers()
         }
         if (!record.open(QIODevice::ReadOnly))
             continue;
-        const QString original = QString::fromUtf8(record.readAll());
+        leftovers.append({QString::fromUtf8(record.readAll()), path});
         record.close();
-        TI18nModule::Instance()->ShowWarning(
-            tr("The program ended while saving \"%1\", so that file may be incomplete. "
-               "Its content from before that save is kept in \"%2\".")
-                .arg(original, path));
         QFile::rename(record.fileName(), path + ReportedSuffix);
     }
+    return leftovers;
 }

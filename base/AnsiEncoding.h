@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "app/Encodings.h"
+#include "base/Encodings.h"
 
-#include "app/ASCIIEncoding.h"
-#include "app/AnsiEncoding.h"
-#include "app/UTF16Encoding.h"
-#include "app/UTF7Encoding.h"
-#include "app/UTF8EncodingNoBOM.h"
+#include "base/ASCIIEncoding.h"
+#include "base/AnsiEncoding.h"
+#include "base/UTF16Encoding.h"
+#include "base/UTF7Encoding.h"
+#include "base/UTF8EncodingNoBOM.h"
 
 const TTextEncoding* TEncodings::UTF8()
 {

@@ -1,6 +1,6 @@
-#include "app/InPlaceWriter.h"
+#include "base/InPlaceWriter.h"
 
-#include "app/SaveBackup.h"
+#include "base/SaveBackup.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,10 +22,10 @@ TSaveResult TInPlaceWriter::Write(const QString& path, const QList<QByteArrayVie
 
     error = file.resize(0) && file.seek(0) ? QString() : file.errorString();
     if (error.isEmpty())
-        error = TSysUtils::WriteParts(file, parts);
+        error = TSafeFile::WriteParts(file, parts);
     // On the disk before the copy goes, or a crash could lose both.
     if (error.isEmpty())
-        error = TSysUtils::SyncToDisk(file);
+        error = TSafeFile::SyncToDisk(file);
     if (error.isEmpty()) {
         backup->Discard();
         return {};
@@ -49,7 +49,7 @@ TSaveResult TInPlaceWriter::WriteStaged(const QString& path, const QList<QByteAr
             if (!staged.open())
                 return {TSaveResult::CannotCreate, staged.errorString()};
         }
-        const QString error = TSysUtils::WriteParts(staged, parts);
+        const QString error = TSafeFile::WriteParts(staged, parts);
         if (!error.isEmpty())
             return {TSaveResult::Failed, error};
     }

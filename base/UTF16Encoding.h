@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
 // UTF-16 in either byte order, written with its mark (FF FE or FE FF).
 class TUTF16Encoding : public TTextEncoding

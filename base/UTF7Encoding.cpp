@@ -1,6 +1,6 @@
-#include "app/UTF7Encoding.h"
+#include "base/UTF7Encoding.h"
 
-#include "app/IcuConverter.h"
+#include "base/IcuConverter.h"
 
 QByteArrayView TUTF7Encoding::Preamble() const
 {

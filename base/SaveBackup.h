@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -31,10 +32,15 @@ public:
 
     // Where the copies are kept.
     static QString Folder();
-    // Tells the user once about each copy whose save never ended (the
-    // program died while writing), naming the original and the copy. Copies
-    // stay until the user removes them.
-    static void ReportLeftovers();
+    // A copy whose save never ended: the program died while writing.
+    struct TLeftover
+    {
+        QString Original;
+        QString Copy;
+    };
+    // The copies not handed out before, each once, for the user to be told.
+    // Copies stay until the user removes them.
+    static QList<TLeftover> TakeLeftovers();
 
 private:
     TSaveBackup() = default;

@@ -1,6 +1,6 @@
-#include "app/ASCIIEncoding.h"
+#include "base/ASCIIEncoding.h"
 
-#include "app/UTF8Validator.h"
+#include "base/UTF8Validator.h"
 
 QByteArrayView TASCIIEncoding::Preamble() const
 {

@@ -1,4 +1,4 @@
-#include "app/UTF16Encoding.h"
+#include "base/UTF16Encoding.h"
 
 #include <QStringDecoder>
 #include <QtEndian>

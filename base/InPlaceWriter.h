@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SysUtils.h"
+#include "base/SafeFile.h"
 
 #include <QCoreApplication>
 

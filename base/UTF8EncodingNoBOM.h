@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/UTF8Encoding.h"
+#include "base/UTF8Encoding.h"
 
 // UTF-8 written without a mark: the encoding of every new document.
 class TUTF8EncodingNoBOM : public TUTF8Encoding

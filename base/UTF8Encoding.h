@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/TextEncoding.h"
+#include "base/TextEncoding.h"
 
-// UTF-7 (RFC 2152), without a mark.
-class TUTF7Encoding : public TTextEncoding
+// UTF-8, written with the mark EF BB BF.
+class TUTF8Encoding : public TTextEncoding
 {
 public:
     QByteArrayView Preamble() const override;
