@@ -556,7 +556,8 @@ QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncod
     const bool showProgress = total > 4;
     if (showProgress) {
         SetOpeningLayoutHidden(true);
-        taskbarProgress.SetStyle(TTaskBarProgressStyle::Normal);
+        // Empty before it shows: the bar starts at 10, which would fill a maximum below that.
+        taskbarProgress.SetProgress(0);
         taskbarProgress.SetMax(total);
         taskbarProgress.SetVisible(true);
         progress.ProgressBar->setMaximum(total);

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/ProgramIdentity.h"
 #include "app/RawFileNames.h"
 #include "config/GeneralConfig.h"
 #include "ui/I18nModule.h"
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
 
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TovelEditor"));
+    QApplication::setDesktopFileName(TProgramIdentity::DesktopId());
 
     TGeneralConfig::LoadConfig();
     TI18nModule i18nModule;

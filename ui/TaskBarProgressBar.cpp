@@ -1,5 +1,7 @@
 #include "ui/TaskBarProgressBar.h"
 
+#include "app/ProgramIdentity.h"
+
 #include <QDBusMessage>
 #include <QHash>
 
@@ -15,7 +17,8 @@ bool ShowsBar(TTaskBarProgressStyle style)
 }
 } // namespace
 
-const QString TTaskBarProgressBar::ApplicationUri = QStringLiteral("application://tovel-editor.desktop");
+const QString TTaskBarProgressBar::ApplicationUri =
+    QStringLiteral("application://") + TProgramIdentity::DesktopFileName();
 const QString TTaskBarProgressBar::LauncherInterface = QStringLiteral("com.canonical.Unity.LauncherEntry");
 
 QString TTaskBarProgressBar::LauncherObjectPath()

@@ -26,7 +26,7 @@ public:
     // "progress-visible" and "urgent".
     using TLauncher = std::function<void(const QVariantMap& properties)>;
 
-    static const QString ApplicationUri; // "application://tovel-editor.desktop"
+    static const QString ApplicationUri; // "application://" and the desktop entry's file name
     static const QString LauncherInterface;
     static QString LauncherObjectPath();
     // Sends the launcher entry's Update signal on `bus`; empty when the bus is not connected.

@@ -1,9 +1,14 @@
+#include "app/ProgramIdentity.h"
+#include "config/BehaviourConfig.h"
+#include "config/GeneralConfig.h"
+#include "tests/common/TestEnvironment.h"
 #include "tests/common/TestMain.h"
 #include "ui/TaskBarProgressBar.h"
 
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -40,6 +45,33 @@ void Run(TTaskBarProgressBar& bar, const QStringList& steps)
             QFAIL(qPrintable("unknown step " + step));
     }
 }
+
+// A session bus of its own for as long as it lives.
+class TPrivateBus
+{
+public:
+    TPrivateBus()
+    {
+        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
+        if (daemon.isEmpty())
+            return;
+        FDaemon.start(daemon, {"--session", "--print-address", "--nofork"});
+        if (FDaemon.waitForStarted() && FDaemon.waitForReadyRead(10000))
+            FAddress = QString::fromUtf8(FDaemon.readLine()).trimmed();
+    }
+    ~TPrivateBus()
+    {
+        FDaemon.terminate();
+        FDaemon.waitForFinished(5000);
+    }
+
+    // Empty when no daemon could be started.
+    QString Address() const { return FAddress; }
+
+private:
+    QProcess FDaemon;
+    QString FAddress;
+};
 } // namespace
 
 class TUpdateReceiver : public QObject
@@ -141,14 +173,10 @@ private slots:
 
     void updateSignalOnADBusSessionBus()
     {
-        const QString daemon = QStandardPaths::findExecutable("dbus-daemon");
-        if (daemon.isEmpty())
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
             QSKIP("dbus-daemon is not installed");
-        QProcess bus;
-        bus.start(daemon, {"--session", "--print-address", "--nofork"});
-        QVERIFY(bus.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(bus.canReadLine(), 10000);
-        const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+        TPrivateBus bus;
+        const QString address = bus.Address();
         QVERIFY(!address.isEmpty());
 
         {
@@ -177,7 +205,7 @@ private slots:
                 QCOMPARE(message.path(), TTaskBarProgressBar::LauncherObjectPath());
                 QVERIFY(message.path().startsWith("/com/canonical/unity/launcherentry/"));
                 QCOMPARE(message.signature(), QString("sa{sv}"));
-                QCOMPARE(message.arguments().at(0).toString(), QString("application://tovel-editor.desktop"));
+                QCOMPARE(message.arguments().at(0).toString(), "application://" + TProgramIdentity::DesktopFileName());
                 const auto properties = qdbus_cast<QVariantMap>(message.arguments().at(1));
                 QCOMPARE(properties.value("progress").metaType(), QMetaType::fromType<double>());
                 QCOMPARE(properties.value("progress-visible").metaType(), QMetaType::fromType<bool>());
@@ -187,8 +215,61 @@ private slots:
         }
         QDBusConnection::disconnectFromBus("tovel-test-sender");
         QDBusConnection::disconnectFromBus("tovel-test-listener");
-        bus.terminate();
-        QVERIFY(bus.waitForFinished(5000));
+    }
+
+    // The program as a dock sees it: opening enough files for the progress
+    // window shows the bar empty and counts it up to full, one step a file.
+    void openingRunCountsUpFromEmpty()
+    {
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            QSKIP("dbus-daemon is not installed");
+        TPrivateBus bus;
+        QVERIFY(!bus.Address().isEmpty());
+        TUpdateReceiver receiver;
+        {
+            QDBusConnection listener = QDBusConnection::connectToBus(bus.Address(), "tovel-test-dock");
+            QVERIFY(listener.isConnected());
+            QVERIFY(listener.connect(QString(), QString(), TTaskBarProgressBar::LauncherInterface, "Update",
+                                     &receiver, SLOT(Receive(QDBusMessage))));
+
+            TTestEnvironment environment;
+            // A first run shows its welcome page instead of the files it is given.
+            TBehaviourConfig::ResetToDefaults();
+            TBehaviourConfig::Values.FirstRun = false;
+            QVERIFY(TGeneralConfig::EnsureIniDirectory() && TBehaviourConfig::SaveConfig());
+            TBehaviourConfig::ResetToDefaults();
+            // Fewer files than the bar's starting position of 10.
+            QStringList files;
+            for (int i = 1; i <= 6; ++i)
+                files.append(environment.WriteFile(QString("file%1.txt").arg(i), "text"));
+            QProcess program;
+            QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+            variables.insert("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+            variables.insert("QT_QPA_PLATFORM", "offscreen");
+            program.setProcessEnvironment(variables);
+            program.start(TOVEL_EDITOR_EXE, files);
+            QVERIFY(program.waitForStarted());
+            const auto stop = qScopeGuard([&] {
+                program.kill();
+                program.waitForFinished(5000);
+            });
+
+            // The run ends by hiding the bar it showed.
+            const auto described = [&] {
+                QStringList updates;
+                for (const QDBusMessage& message : receiver.Messages)
+                    updates.append(Describe(qdbus_cast<QVariantMap>(message.arguments().at(1))));
+                return updates;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !described().filter(" shown").isEmpty() && described().last().endsWith(" hidden"), 20000);
+            // Joined, so that a failure shows the whole run.
+            QCOMPARE(described().filter(" shown").join(", "),
+                     QString("0% shown, 17% shown, 33% shown, 50% shown, 67% shown, 83% shown, 100% shown"));
+            for (const QDBusMessage& message : receiver.Messages)
+                QCOMPARE(message.arguments().at(0).toString(), TTaskBarProgressBar::ApplicationUri);
+        }
+        QDBusConnection::disconnectFromBus("tovel-test-dock");
     }
 };
 
