@@ -2,55 +2,40 @@
 
 #include "app/ActionList.h"
 #include "app/AppInstances.h"
+#include "app/ChangeMonitor.h"
 #include "app/CommandGuard.h"
 #include "app/CommandIds.h"
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
-#include "app/EncodingMenu.h"
-#include "base/Encodings.h"
-#include "app/LossySaveQuestion.h"
+#include "app/EncodingCommands.h"
+#include "app/FileCommands.h"
+#include "app/FileOpener.h"
 #include "app/MainForm.h"
 #include "app/MenuContainer.h"
-#include "app/OpenFilesProgressForm.h"
-#include "app/RawFileNames.h"
-#include "app/RecentFilesMenu.h"
-#include "app/SysUtils.h"
+#include "app/RecentFilesCommands.h"
+#include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
-#include "config/ExtensionsConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
-#include "config/SessionConfig.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
-#include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkGlyphs.h"
-#include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
-#include "ui/TaskBarProgressBar.h"
 #include "ui/ViewCommands.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QDir>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProgressBar>
-#include <QScopeGuard>
-#include <QSplitter>
-#include <QStyle>
-#include <QTimer>
+#include <QMimeData>
 #include <QUrl>
-
-#include <cmath>
 
 namespace {
 TManagerModule* Singleton = nullptr;
@@ -60,9 +45,13 @@ QString DocsDirectory()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/Docs");
 }
 
-QString FileName(const QString& path)
+void SaveHistories()
 {
-    return QFileInfo(path).fileName();
+    THistoryConfig::SaveOpenUrls();
+    THistoryConfig::SaveSearchQueries();
+    THistoryConfig::SaveReplaceQueries();
+    if (TBehaviourConfig::Values.RecentHistoryEnable)
+        THistoryConfig::SaveRecentFiles();
 }
 } // namespace
 
@@ -78,18 +67,30 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     Singleton = this;
     setObjectName(QStringLiteral("ManagerModule"));
 
-    CreateActions();
+    // The menus first, then the commands classes that fill them.
     CreateMenus();
-    CreateRecentFilesMenus();
     FMainForm->setMenuBar(FMainMenu);
+    OptionsAction = FMainActions->Add(TCommandIds::OptionsAction, QStringLiteral("Edit"), tr("Options"),
+                                      QKeySequence(Qt::Key_F12), {});
+    // Enabled once there is an options dialog to show.
+    OptionsAction->setEnabled(false);
+    FMainForm->addAction(OptionsAction);
+    FMainActions->MenuContainer(TMenuIds::Edit)->AddAction(TMenuIds::EditOptions, OptionsAction);
+    FMainActions->MenuContainer(TMenuIds::ProgramPopup)->AddAction(TMenuIds::ProgramOptions, OptionsAction);
+
+    FFileCommands = new TFileCommands(this);
+    FFileOpener = new TFileOpener(this);
+    FRecentFiles = new TRecentFilesCommands(this);
+    FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
+    FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
     WireTabs();
     FMainForm->setFocusProxy(FManagerForm);
 
-    CreateTimers();
+    ApplyBehaviourSettings();
     SetStatusMessage(tr("At your service!"));
 }
 
@@ -124,124 +125,30 @@ TManagerModule* TManagerModule::Instance()
     return Singleton;
 }
 
-void TManagerModule::CreateActions()
-{
-    const auto add = [this](const char* id, const char* category, const QString& caption,
-                            const QKeySequence& shortcut, TActionList::THandler execute) {
-        return FMainActions->Add(QString::fromLatin1(id), QString::fromLatin1(category), caption, shortcut,
-                                 std::move(execute));
-    };
-    NewAction = add(TCommandIds::NewAction, "File", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [this] { NewActionExecute(); });
-    OpenFileAction = add(TCommandIds::OpenFileAction, "File", tr("Open file"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                         [this] { OpenFileActionExecute(); });
-    OpenDirectoryAction = add(TCommandIds::OpenDirectoryAction, "File", tr("Open directory"), QKeySequence(Qt::ALT | Qt::Key_D),
-                              [this] { OpenDirectoryActionExecute(); });
-    SaveAction = add(TCommandIds::SaveAction, "File", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                     [this] { SaveActionExecute(); });
-    SaveAsAction = add(TCommandIds::SaveAsAction, "File", tr("Save as..."), QKeySequence(Qt::ALT | Qt::Key_S),
-                       [this] { SaveAsActionExecute(); });
-    SaveAllAction = add(TCommandIds::SaveAllAction, "File", tr("Save all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S),
-                        [this] { SaveAllActionExecute(); });
-    CloseAction = add(TCommandIds::CloseAction, "File", tr("Close"), QKeySequence(Qt::ALT | Qt::Key_C),
-                      [this] { CloseActionExecute(); });
-    CloseAllAction = add(TCommandIds::CloseAllAction, "File", tr("Close all"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C),
-                         [this] { CloseAllActionExecute(); });
-    // Ctrl+O is "Open file"'s; a second owner would leave the key to neither.
-    CloseOthersAction = add(TCommandIds::CloseOthersAction, "File", tr("Close others"), QKeySequence(),
-                            [this] { CloseOthersActionExecute(); });
-    CloseCurrentTabAction = add(TCommandIds::CloseCurrentTabAction, "File", tr("Close"), QKeySequence(),
-                                [this] { CloseCurrentTabActionExecute(); });
-    CloseAllTabsAction = add(TCommandIds::CloseAllTabsAction, "File", tr("Close all"), QKeySequence(),
-                             [this] { CloseAllTabsActionExecute(); });
-    // Enabled once there is an options dialog to show.
-    OptionsAction = add(TCommandIds::OptionsAction, "Edit", tr("Options"), QKeySequence(Qt::Key_F12), {});
-    OptionsAction->setEnabled(false);
-    ExitAction = add(TCommandIds::ExitAction, "File", tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_4),
-                     [this] { ExitActionExecute(); });
-
-    FMainActions->AddUpdateHandler([this] { ActionsUpdate(); });
-    // The window holds the actions so their shortcuts work with the menu hidden.
-    FMainForm->addActions(FMainActions->Actions());
-}
-
-void TManagerModule::ActionsUpdate()
-{
-    const bool hasCurrent = FCurrentModule != nullptr;
-    const bool several = FEditorModules.size() > 1;
-    const bool hasBottomTab = FManagerForm->UserTabs->count() > 0;
-    for (QAction* action : {SaveAction, SaveAsAction, SaveAllAction, CloseAction})
-        action->setEnabled(hasCurrent);
-    CloseAllAction->setEnabled(several);
-    CloseOthersAction->setEnabled(several);
-    CloseCurrentTabAction->setEnabled(hasBottomTab);
-    CloseAllTabsAction->setEnabled(hasBottomTab);
-}
-
 void TManagerModule::CreateMenus()
 {
     using namespace TMenuIds;
     FMainMenu = new QMenuBar;
     FMainMenu->setObjectName(QStringLiteral("MainMenu"));
     TMenuContainer* mainMenu = FMainActions->AddMenuContainer(
-        TMenuIds::MainMenu, FMainMenu, {MainFile, MainEdit, MainSearch, MainFormat, MainView, MainTools, MainPlugins, MainHelp},
-        false);
-    const auto container = [&](const char* id, const QString& title, const char* group, const QStringList& groups) {
-        QMenu* menu = mainMenu->AddMenu(group, title, QString::fromLatin1(id));
-        return FMainActions->AddMenuContainer(id, menu, groups);
+        TMenuIds::MainMenu, FMainMenu,
+        {MainFile, MainEdit, MainSearch, MainFormat, MainView, MainTools, MainPlugins, MainHelp}, false);
+    const auto menu = [&](const char* id, const QString& title, const char* group, const QStringList& groups) {
+        return FMainActions->AddMenuContainer(id, mainMenu->AddMenu(group, title, QString::fromLatin1(id)), groups);
     };
     const auto popup = [&](const char* id, const QStringList& groups) {
-        auto* menu = new QMenu(FMainForm);
-        menu->setObjectName(QString::fromLatin1(id));
-        return FMainActions->AddMenuContainer(id, menu, groups);
-    };
-    const auto openFileAsMenu = [&](TMenuContainer* target, const char* group, const char* name) {
-        auto* encodings = new TEncodingMenu(target->AddMenu(group, tr("Open file as..."), QString::fromLatin1(name)), false);
-        connect(encodings, &TEncodingMenu::Chosen, this, &TManagerModule::OpenFileAsExecute);
-    };
-    const auto encodingMenu = [&](QMenu* target) {
-        auto* encodings = new TEncodingMenu(target, true);
-        connect(encodings, &TEncodingMenu::Chosen, this, &TManagerModule::SetEncodingFromMenu);
-        EncodingMenus.append(encodings);
+        auto* popupMenu = new QMenu(FMainForm);
+        popupMenu->setObjectName(QString::fromLatin1(id));
+        return FMainActions->AddMenuContainer(id, popupMenu, groups)->Menu();
     };
 
-    TMenuContainer* file = container(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit});
-    file->AddActions(FileOpen, {NewAction, OpenFileAction});
-    openFileAsMenu(file, FileOpen, "MenuOpenFileAsMenu");
-    file->AddAction(FileOpen, OpenDirectoryAction);
-    file->AddActions(FileSave, {SaveAction, SaveAsAction, SaveAllAction});
-    file->AddActions(FileClose, {CloseAction, CloseAllAction, CloseOthersAction});
-    file->AddAction(FileExit, ExitAction);
-    FileMenu = file->Menu();
-
-    TMenuContainer* edit = container(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions});
-    edit->AddAction(EditOptions, OptionsAction);
-    EditMenu = edit->Menu();
-
-    TMenuContainer* format = container(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding});
-    encodingMenu(format->AddMenu(FormatEncoding, tr("Encoding"), QStringLiteral("MenuEncodingMenu")));
-    FormatMenu = format->Menu();
-
-    TMenuContainer* tabs = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    tabs->AddActions(TabsClose, {CloseAction, CloseAllAction, CloseOthersAction});
-    openFileAsMenu(tabs, TabsOpen, "OpenFileAsMenu");
-    TabsPopup = tabs->Menu();
-
-    TMenuContainer* editor = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
-    encodingMenu(editor->AddMenu(EditorEncoding, tr("Encoding"), QStringLiteral("EncodingMenu")));
-    EditorPopup = editor->Menu();
-
-    EncodingPopup = new QMenu(FMainForm);
-    EncodingPopup->setObjectName(QStringLiteral("EncodingPopup"));
-    encodingMenu(EncodingPopup);
-    FMainActions->WatchMenu(EncodingPopup);
-
-    TMenuContainer* userTabs = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    userTabs->AddActions(UserTabsClose, {CloseCurrentTabAction, CloseAllTabsAction});
-    UserTabsPopup = userTabs->Menu();
-
-    TMenuContainer* program = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
-    program->AddAction(ProgramOptions, OptionsAction);
-    ProgramPopup = program->Menu();
+    FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
+    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
+    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
 }
 
 void TManagerModule::WireTabs()
@@ -252,8 +159,8 @@ void TManagerModule::WireTabs()
     connect(editorTabs->TabBar(), &TTabBar::TabPressed, this, &TManagerModule::EditorTabsPressed);
     // The press already made the clicked tab's document current.
     connect(editorTabs->TabBar(), &TTabBar::TabMiddleReleased, this, [this] {
-        if (CloseAction->isEnabled())
-            CloseAction->trigger();
+        if (FFileCommands->CloseAction->isEnabled())
+            FFileCommands->CloseAction->trigger();
     });
 
     // The strips open their menus on the press; a second menu would follow on release.
@@ -265,7 +172,7 @@ void TManagerModule::WireTabs()
     TPageControl* userTabs = FManagerForm->UserTabs;
     userTabs->TabBar()->setContextMenuPolicy(Qt::PreventContextMenu);
     connect(userTabs->TabBar(), &TTabBar::TabPressed, this, &TManagerModule::UserTabsPressed);
-    connect(userTabs->TabBar(), &TTabBar::TabMiddleReleased, this, [this] { CloseCurrentTabActionExecute(); });
+    connect(userTabs->TabBar(), &TTabBar::TabMiddleReleased, this, [this] { FFileCommands->CloseCurrentTabAction->trigger(); });
 }
 
 void TManagerModule::ShowPopup(QMenu* menu, const QPoint& globalPos)
@@ -312,7 +219,7 @@ TEditorModule* TManagerModule::CreateEditor()
     FCurrentModule = module;
     if (editor->isVisible())
         editor->setFocus();
-    UpdateEncodingDisplay();
+    FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
     FMainActions->UpdateActions();
     return module;
@@ -345,7 +252,7 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
         if (FCurrentModule->Editor()->isVisible())
             FCurrentModule->Editor()->setFocus();
     }
-    UpdateEncodingDisplay();
+    FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
     FMainActions->UpdateActions();
 }
@@ -402,7 +309,7 @@ void TManagerModule::DropLoneBlankDocument()
 {
     // Only what closing would drop without a question: a file the user
     // emptied is an edit like any other.
-    if (FEditorModules.size() == 1 && FEditorModules.first()->IsBlank() && !NeedsQuestion(FEditorModules.first())) {
+    if (FEditorModules.size() == 1 && FEditorModules.first()->IsBlank() && !TFileCommands::NeedsQuestion(FEditorModules.first())) {
         RemoveEditor(FEditorModules.first());
         FCreationCount = 0;
     }
@@ -481,748 +388,71 @@ void TManagerModule::CreateFromNewInstance(const QStringList& parameters)
         OpenFiles(parameters.mid(1));
 }
 
-// Opening ---------------------------------------------------------------------
-
-void TManagerModule::OpenFile(const QString& filePath)
-{
-    if (QFileInfo(filePath).isFile())
-        OpenFiles({filePath});
-}
-
-void TManagerModule::OpenDirectory(const QString& directory)
-{
-    if (!QFileInfo(directory).isDir())
-        return;
-    const QStringList files = TSysUtils::GetDirectoryFiles(directory, false);
-    if (!files.isEmpty())
-        OpenFiles(files);
-}
-
-QStringList TManagerModule::ExpandAndFilter(const QStringList& files) const
-{
-    QStringList expanded;
-    for (const QString& entry : files) {
-        if (TRawFileNames::IsMarker(entry))
-            expanded.append(entry);
-        else if (QFileInfo(entry).isDir())
-            expanded += TSysUtils::GetDirectoryFiles(entry, false) + TRawFileNames::UnrepresentableFiles(entry);
-        else
-            expanded.append(entry.isEmpty() ? entry : QFileInfo(entry).absoluteFilePath());
-    }
-    return TExtensionsConfig::RemoveExcludedFiles(expanded);
-}
-
-bool TManagerModule::ConfirmManyFiles(int count)
-{
-    if (count <= TBehaviourConfig::Values.LargerFilesConfirm)
-        return true;
-    SetOpeningLayoutHidden(true);
-    const bool confirmed = TI18nModule::Instance()->Confirm(tr("Do you want to open %1 files now?").arg(count));
-    SetOpeningLayoutHidden(false);
-    return confirmed;
-}
-
-void TManagerModule::SetOpeningLayoutHidden(bool hidden)
-{
-    if (!hidden && FClosingProgram)
-        return;
-    FManagerForm->setVisible(!hidden);
-    FMainMenu->setVisible(!hidden && TInterfaceConfig::Values.ShowMainMenu
-                          && !TInterfaceConfig::Values.AutohideMainMenu);
-}
+// The named entry points of the parts the manager wires together ---------------
 
 QStringList TManagerModule::OpenFiles(const QStringList& files, const TTextEncoding* encoding)
 {
-    TCommandGuard::TScope command(*FCommandGuard);
-    FCancelOpenFiles = false;
-    QStringList entries = ExpandAndFilter(files);
-    const QStringList unopenable = TakeUnrepresentable(entries);
-    const auto reportUnopenable = qScopeGuard([&] { ReportUnrepresentable(unopenable); });
-    const int total = int(entries.size());
-    if (!ConfirmManyFiles(total)) {
-        EnsureDocument();
-        SetCurrentEditorFromActiveTab();
-        return entries;
-    }
-
-    FOpeningFiles = true;
-    DropLoneBlankDocument();
-    TOpenFilesProgressForm progress(FMainForm);
-    connect(&progress, &TOpenFilesProgressForm::CancelClicked, this, [this, &progress] {
-        FCancelOpenFiles = true;
-        progress.close();
-    });
-    TTaskBarProgressBar taskbarProgress(FMainForm);
-    const bool showProgress = total > 4;
-    if (showProgress) {
-        SetOpeningLayoutHidden(true);
-        // Empty before it shows: the bar starts at 10, which would fill a maximum below that.
-        taskbarProgress.SetProgress(0);
-        taskbarProgress.SetMax(total);
-        taskbarProgress.SetVisible(true);
-        progress.ProgressBar->setMaximum(total);
-        progress.show();
-    }
-
-    bool endRun = false;
-    int count = 0;
-    // From the last to the first: the first path gets the last tab and ends current.
-    for (auto it = entries.crbegin(); it != entries.crend() && !endRun; ++it) {
-        ++count;
-        if (showProgress) {
-            taskbarProgress.SetProgress(count);
-            progress.SetProgress(count, total);
-            TCommandGuard::TEventsAllowed events(*FCommandGuard);
-            QCoreApplication::processEvents();
-        }
-        if (!OpenEntry(*it, encoding, &endRun))
-            break;
-        // Set by the progress window's Cancel and by a close request.
-        if (FCancelOpenFiles)
-            break;
-    }
-    if (!endRun)
-        EnsureDocument();
-
-    FOpeningFiles = false;
-    SetOpeningLayoutHidden(false);
-    SetCurrentEditorFromActiveTab();
-    UpdateTabsPopupFilesRecentMenu();
-    return entries;
+    return FFileOpener->OpenFiles(files, encoding);
 }
 
-QStringList TManagerModule::TakeUnrepresentable(QStringList& entries)
+void TManagerModule::OpenFile(const QString& filePath)
 {
-    QStringList names;
-    entries.removeIf([&](const QString& entry) {
-        if (TRawFileNames::IsMarker(entry))
-            names.append(TRawFileNames::Describe(entry));
-        return TRawFileNames::IsMarker(entry);
-    });
-    return names;
+    FFileOpener->OpenFile(filePath);
 }
 
-void TManagerModule::ReportUnrepresentable(const QStringList& names)
+bool TManagerModule::OpeningFiles() const
 {
-    if (!names.isEmpty())
-        TI18nModule::Instance()->ShowError(
-            tr("Sorry, these files cannot be opened, because their names are not valid in the system's encoding:\n%1")
-                .arg(names.join(u'\n')));
+    return FFileOpener->OpeningFiles();
 }
 
-bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool* endRun)
+bool TManagerModule::CancelOpenFiles() const
 {
-    if (QFileInfo(path).suffix().toLower() == QStringLiteral("lnk")) {
-        const QString target = TSysUtils::GetLnkFilePath(path);
-        if (!target.isEmpty() && QFileInfo(target).isDir()) {
-            OpenDirectory(target);
-            EnsureDocument();
-            *endRun = true;
-            return false;
-        }
-        if (!target.isEmpty() && QFileInfo(target).isFile())
-            path = target;
-    }
-
-    if (TEditorModule* open = FindEditor(path)) {
-        ActivateEditor(open);
-        return true;
-    }
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return true;
-
-    const qint64 bigFileBytes = qint64(TBehaviourConfig::Values.BigFilesConfirmation) * 1048576;
-    if (info.size() > bigFileBytes) {
-        const auto megabytes = qint64(std::nearbyint(double(info.size()) / 1024 / 1024));
-        if (!TI18nModule::Instance()->Confirm(
-                tr("Do you want to open this %1 MB \"%2\" file now?").arg(megabytes).arg(info.fileName())))
-            return true;
-    }
-
-    TEditorModule* module = CreateEditor();
-    module->SetCaption(info.fileName());
-    if (TBehaviourConfig::Values.RecentHistoryEnable)
-        THistoryConfig::AddToRecentHistory(path);
-    QsciScintilla* editor = module->Editor();
-    editor->setWrapMode(QsciScintilla::WrapNone);
-    editor->setUpdatesEnabled(false);
-    QString error;
-    const bool loaded = module->LoadFromFile(path, encoding, &error);
-    editor->setUpdatesEnabled(true);
-    if (!loaded) {
-        // An empty document under the file's name would overwrite it on the next save.
-        RemoveEditor(module);
-        TI18nModule::Instance()->ShowError(
-            tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(path, error)));
-        return false;
-    }
-    module->SetFilePath(path);
-    editor->setWrapMode(TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
-    module->SetLastFileSize(TBehaviourConfig::Values.MonitoringExternal ? TSysUtils::GetSizeOfFile(path) : -1);
-
-    // Off while the batch loads; it comes on when the document is first shown.
-    if (THighlighter* highlighter = THighlighterChooser::ChooseForLocalFile(*FSyntaxModule, path, FMainForm)) {
-        highlighter->SetEnabled(false);
-        TSyntaxModule::Attach(editor, highlighter);
-    }
-    return true;
+    return FFileOpener->CancelOpenFiles();
 }
 
-void TManagerModule::OpenFileActionExecute()
+void TManagerModule::SetCancelOpenFiles(bool cancel)
 {
-    OpenWithDialog(nullptr);
-}
-
-void TManagerModule::OpenFileAsExecute(int tag)
-{
-    OpenWithDialog(TEncodings::FromTag(tag));
-}
-
-void TManagerModule::OpenWithDialog(const TTextEncoding* encoding)
-{
-    const QString start = FLastOpenDlgInitialDir.isEmpty() ? TSysUtils::GetUserDesktopDirPath() : FLastOpenDlgInitialDir;
-    const QStringList files = FDialogsModule->ExecuteOpenDialog(start, HighlighterFilters());
-    if (files.isEmpty())
-        return;
-    FLastOpenDlgInitialDir = QFileInfo(files.first()).absolutePath();
-    OpenFiles(files, encoding);
-}
-
-void TManagerModule::OpenDirectoryActionExecute()
-{
-    const QString directory = FDialogsModule->ChooseDirectory(tr("Choose the directory you want to open"),
-                                                              TSysUtils::GetUserDesktopDirPath());
-    if (!directory.isEmpty())
-        OpenDirectory(directory);
-}
-
-QString TManagerModule::HighlighterFilters() const
-{
-    return TSyntaxUtils::GetHighlighterFilters(*FSyntaxModule);
-}
-
-// Encodings -------------------------------------------------------------------
-
-void TManagerModule::SetEncodingFromMenu(int tag)
-{
-    if (!FCurrentModule)
-        return;
-    const TTextEncoding* encoding = TEncodings::FromTag(tag);
-    // Choosing the encoding it already has changes nothing.
-    if (TEncodings::Name(encoding) == TEncodings::Name(FCurrentModule->Encoding())) {
-        UpdateEncodingDisplay();
-        return;
-    }
-    FCurrentModule->SetEncoding(encoding);
-    FCurrentModule->SetModified(true);
-    UpdateEncodingDisplay();
-    FViewCommands->UpdateStatusBar();
-}
-
-void TManagerModule::UpdateEncodingDisplay()
-{
-    if (!FCurrentModule)
-        return;
-    const QString name = TEncodings::Name(FCurrentModule->Encoding());
-    FEncodingCaption = u' ' + name + u' ';
-    for (TEncodingMenu* menu : std::as_const(EncodingMenus))
-        menu->Check(name);
-    FViewCommands->ShowEncoding(name);
-}
-
-QString TManagerModule::CheckedEncodingName(int menu) const
-{
-    for (QAction* item : EncodingMenus.at(menu)->Menu()->actions())
-        if (item->isChecked())
-            return item->text();
-    return QString();
-}
-
-// Saving ----------------------------------------------------------------------
-
-bool TManagerModule::WriteDocument(TEditorModule* module, const QString& path, bool quiet)
-{
-    // The autosave is the quiet save: it never asks.
-    const TTextEncoding* encoding = module->Encoding();
-    if (!TLossySaveQuestion::Ask(module, path, quiet))
-        return false;
-    if (module->Encoding() != encoding)
-        UpdateEncodingDisplay();
-    const TSaveResult result = module->SaveToFile(path);
-    if (result) {
-        module->SetModified(false);
-        module->SetDiskStamp(TFileStamp::Of(path));
-        return true;
-    }
-    if (quiet)
-        return false;
-    const QString reason = QStringLiteral("%1: %2").arg(path, result.ErrorText);
-    if (result.Kind == TSaveResult::CannotCreate)
-        TI18nModule::Instance()->ShowError(
-            tr("Sorry, cannot save the file, maybe you have no sufficient privileges? Error message: \"%1\"").arg(reason));
-    else
-        TI18nModule::Instance()->ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(reason));
-    // Unlike a successful save, a failed one leaves the document modified, so
-    // closing it later still asks.
-    return false;
-}
-
-bool TManagerModule::SaveDocument(TEditorModule* module)
-{
-    bool saved = true;
-    if (!module->FilePath().isEmpty()) {
-        if (module->IsModified())
-            saved = WriteDocument(module, module->FilePath());
-    } else {
-        if (FLastSaveDlgInitialDir.isEmpty())
-            FLastSaveDlgInitialDir = TSysUtils::GetUserDesktopDirPath();
-        FDialogsModule->SaveDialogInitialDir = FLastSaveDlgInitialDir;
-        const QString path = FDialogsModule->ExecuteSaveDialog(HighlighterFilters());
-        if (path.isEmpty())
-            return false;
-        FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
-        saved = WriteDocument(module, path);
-        if (saved)
-            TakeNewName(module, path);
-    }
-    AfterSave(module);
-    return saved;
-}
-
-bool TManagerModule::SaveDocumentAs(TEditorModule* module)
-{
-    if (FLastSaveDlgInitialDir.isEmpty())
-        FLastSaveDlgInitialDir = TSysUtils::GetUserDesktopDirPath();
-    const QFileInfo current(module->FilePath());
-    if (!module->FilePath().isEmpty() && current.isFile()) {
-        FDialogsModule->SaveDialogInitialDir = current.absolutePath();
-        FDialogsModule->SaveDialogFileName = current.fileName();
-    } else {
-        FDialogsModule->SaveDialogInitialDir = FLastSaveDlgInitialDir;
-    }
-    const QString path = FDialogsModule->ExecuteSaveDialog(HighlighterFilters());
-    bool saved = false;
-    if (!path.isEmpty()) {
-        FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
-        saved = WriteDocument(module, path);
-        if (saved) {
-            // Saved under a local name, a remote document becomes local.
-            module->SetRemoteHostId(QString());
-            module->SetIsRemoteFile(false);
-            TakeNewName(module, path);
-        }
-    }
-    AfterSave(module);
-    return saved;
-}
-
-void TManagerModule::TakeNewName(TEditorModule* module, const QString& path)
-{
-    module->SetFilePath(path);
-    module->SetCaption(FileName(path));
-    if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FSyntaxModule, path))
-        TSyntaxModule::Attach(module->Editor(), highlighter);
-}
-
-void TManagerModule::AfterSave(TEditorModule* module)
-{
-    if (TBehaviourConfig::Values.MonitoringExternal && QFileInfo(module->FilePath()).isFile())
-        module->SetLastFileSize(TSysUtils::GetSizeOfFile(module->FilePath()));
-    module->Editor()->update();
-    // A new name brings a new language and an explorable folder.
-    FViewCommands->UpdateStatusBar();
-    FMainActions->UpdateActions();
-}
-
-void TManagerModule::SaveActionExecute()
-{
-    if (FCurrentModule)
-        SaveDocument(FCurrentModule);
-}
-
-void TManagerModule::SaveAsActionExecute()
-{
-    if (FCurrentModule)
-        SaveDocumentAs(FCurrentModule);
-}
-
-void TManagerModule::SaveAllActionExecute()
-{
-    const QList<TEditorModule*> modules = FEditorModules;
-    for (auto it = modules.crbegin(); it != modules.crend(); ++it) {
-        FCurrentModule = *it;
-        SaveDocument(*it);
-    }
-    SetCurrentEditorFromActiveTab();
-}
-
-// Closing ---------------------------------------------------------------------
-
-bool TManagerModule::NeedsQuestion(const TEditorModule* module) const
-{
-    return module->IsModified() && !(module->FilePath().isEmpty() && module->IsBlank());
-}
-
-TManagerModule::TCloseAnswer TManagerModule::CloseWithQuestion(TEditorModule* module, bool offerNoToAll,
-                                                               bool* noToAll)
-{
-    auto buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    if (offerNoToAll)
-        buttons |= QMessageBox::NoToAll;
-    const auto answer =
-        TI18nModule::Instance()->Question(tr("Save the \"%1\" changes?").arg(module->Caption()), buttons);
-    switch (answer) {
-    case QMessageBox::NoToAll:
-        *noToAll = true;
-        [[fallthrough]];
-    case QMessageBox::No:
-        RemoveEditor(module);
-        return TCloseAnswer::Closed;
-    case QMessageBox::Yes:
-        break;
-    default:
-        return TCloseAnswer::Cancelled;
-    }
-
-    QString path = module->FilePath();
-    if (path.isEmpty()) {
-        // The dialog as it was last left; the name chosen here is not remembered.
-        path = FDialogsModule->ExecuteSaveDialog(HighlighterFilters());
-        if (path.isEmpty())
-            return TCloseAnswer::Cancelled;
-    }
-    if (!WriteDocument(module, path))
-        return TCloseAnswer::Kept;
-    RemoveEditor(module);
-    return TCloseAnswer::Closed;
-}
-
-void TManagerModule::CloseActionExecute()
-{
-    TEditorModule* module = FCurrentModule;
-    if (!module)
-        return;
-    if (!NeedsQuestion(module)) {
-        RemoveEditor(module);
-    } else {
-        bool noToAll = false;
-        if (CloseWithQuestion(module, false, &noToAll) != TCloseAnswer::Closed)
-            return;
-    }
-    if (!FEditorModules.isEmpty()) {
-        SetCurrentEditorFromActiveTab();
-    } else if (TBehaviourConfig::Values.CloseOnLastDocument) {
-        FMainForm->close();
-    } else {
-        EnsureDocument();
-    }
+    FFileOpener->SetCancelOpenFiles(cancel);
 }
 
 bool TManagerModule::CloseAll()
 {
-    if (TBehaviourConfig::Values.SaveSession)
-        SaveSession();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    bool result = true;
-    bool noToAll = false;
-    const QList<TEditorModule*> modules = FEditorModules;
-    for (auto it = modules.crbegin(); it != modules.crend(); ++it) {
-        TEditorModule* module = *it;
-        if (noToAll || !NeedsQuestion(module)) {
-            RemoveEditor(module);
-            continue;
-        }
-        ActivateEditor(module);
-        const TCloseAnswer answer = CloseWithQuestion(module, true, &noToAll);
-        if (answer == TCloseAnswer::Cancelled || answer == TCloseAnswer::Kept) {
-            result = false;
-            break;
-        }
-    }
-    if (FEditorModules.isEmpty() && !FClosingProgram) {
-        FCreationCount = 0;
-        CreateNewEditor();
-    }
-    FClosingProgram = false;
-    QApplication::restoreOverrideCursor();
-    SetCurrentEditorFromActiveTab();
-    return result;
+    return FFileCommands->CloseAll();
 }
 
-void TManagerModule::CloseAllActionExecute()
+void TManagerModule::UpdateEncodingDisplay()
 {
-    CloseAll();
+    FEncodingCommands->UpdateEncodingDisplay();
 }
 
-void TManagerModule::CloseOthersActionExecute()
+QString TManagerModule::EncodingCaption() const
 {
-    TEditorModule* kept = FCurrentModule;
-    if (!kept)
-        return;
-    bool noToAll = false;
-    const QList<TEditorModule*> modules = FEditorModules;
-    for (auto it = modules.crbegin(); it != modules.crend(); ++it) {
-        TEditorModule* module = *it;
-        if (module == kept)
-            continue;
-        if (noToAll || !module->IsModified()) {
-            RemoveEditor(module);
-        } else {
-            ActivateEditor(module);
-            if (CloseWithQuestion(module, true, &noToAll) != TCloseAnswer::Closed)
-                break;
-        }
-        SetCurrentEditorFromActiveTab();
-    }
+    return FEncodingCommands->EncodingCaption();
 }
 
-void TManagerModule::CloseCurrentTabActionExecute()
+QString TManagerModule::CheckedEncodingName(int menu) const
 {
-    TPageControl* userTabs = FManagerForm->UserTabs;
-    delete userTabs->currentWidget();
-    userTabs->setVisible(userTabs->count() > 0);
-}
-
-void TManagerModule::CloseAllTabsActionExecute()
-{
-    TPageControl* userTabs = FManagerForm->UserTabs;
-    while (userTabs->count() > 0)
-        delete userTabs->widget(0);
-    userTabs->hide();
-}
-
-void TManagerModule::NewActionExecute()
-{
-    CreateNewEditor();
-}
-
-void TManagerModule::ExitActionExecute()
-{
-    FMainForm->close();
-}
-
-// Recent files, session, change monitoring and autosave -----------------------
-
-namespace {
-// Bookmark n is editor marker n.
-constexpr int BookmarkMarkers = 10;
-constexpr int ExternalTimerInterval = 5000;
-
-// A path or file name as a menu caption, where "&" marks a shortcut key.
-QString MenuCaption(const QString& text)
-{
-    return QString(text).replace(u'&', QStringLiteral("&&"));
-}
-
-int SessionSelMode(long scintillaMode)
-{
-    switch (scintillaMode) {
-    case QsciScintilla::SC_SEL_LINES: return 1;
-    case QsciScintilla::SC_SEL_RECTANGLE:
-    case QsciScintilla::SC_SEL_THIN: return 2;
-    default: return 0;
-    }
-}
-
-QList<TSessionConfig::TMark> Bookmarks(QsciScintilla* editor)
-{
-    QList<TSessionConfig::TMark> marks;
-    for (int bookmark = 0; bookmark < BookmarkMarkers; ++bookmark) {
-        const unsigned long mask = 1ul << bookmark;
-        for (long line = editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0ul, long(mask)); line >= 0;
-             line = editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1),
-                                          long(mask))) {
-            // Markers mark whole lines: the position recorded is the line's start.
-            const auto position =
-                editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-            marks.append(TSessionConfig::TMark{bookmark, int(position), int(line)});
-        }
-    }
-    return marks;
-}
-
-TSessionConfig::TDocument SessionRecord(const TEditorModule* module, bool current)
-{
-    QsciScintilla* editor = module->Editor();
-    TSessionConfig::TDocument record;
-    record.FilePath = module->FilePath();
-    record.SelStart = int(editor->SendScintilla(QsciScintilla::SCI_GETANCHOR));
-    record.SelEnd = int(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS));
-    record.SelMode = SessionSelMode(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONMODE));
-    record.WordWrap = editor->wrapMode() != QsciScintilla::WrapNone;
-    record.Marks = Bookmarks(editor);
-    record.Remote = module->IsRemoteFile();
-    record.Current = current;
-    return record;
-}
-
-void RestoreSessionRecord(TEditorModule* module, const TSessionConfig::TDocument& record)
-{
-    QsciScintilla* editor = module->Editor();
-    // A negative anchor would drop the selection, a negative caret mean the end.
-    editor->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(std::max(0, record.SelStart)),
-                          long(std::max(0, record.SelEnd)));
-    // Normal needs no call: setting the stream mode would make caret moves extend the selection.
-    if (record.SelMode == 1)
-        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, QsciScintilla::SC_SEL_LINES);
-    else if (record.SelMode == 2)
-        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, QsciScintilla::SC_SEL_RECTANGLE);
-    if (record.WordWrap)
-        editor->setWrapMode(QsciScintilla::WrapWord);
-
-    const auto caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-    const auto line = editor->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const auto visibleLine =
-        editor->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
-    const auto linesOnScreen = editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
-    editor->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE,
-                          static_cast<unsigned long>(std::max(0l, visibleLine - linesOnScreen / 2)));
-
-    for (const TSessionConfig::TMark& mark : record.Marks)
-        if (mark.Bookmark < BookmarkMarkers)
-            editor->markerAdd(mark.Line, mark.Bookmark);
-}
-} // namespace
-
-void TManagerModule::CreateRecentFilesMenus()
-{
-    ClearAllRecentAction = FMainActions->Add(TCommandIds::ClearAllRecentAction, QStringLiteral("File"),
-                                             tr("Clear recent files history..."), QKeySequence(),
-                                             [this] { ClearAllRecentActionExecute(); });
-    FMainForm->addAction(ClearAllRecentAction);
-
-    MenuRecentFilesMenu = FMainActions->MenuContainer(TMenuIds::File)
-                              ->AddMenu(TMenuIds::FileOpen, tr("Recent files"), QStringLiteral("MenuRecentFilesMenu"));
-    RecentFilesMenu = FMainActions->MenuContainer(TMenuIds::TabsPopup)
-                          ->AddMenu(TMenuIds::TabsOpen, tr("Recent files"), QStringLiteral("RecentFilesMenu"));
-}
-
-void TManagerModule::UpdateTabsPopupFilesRecentMenu()
-{
-    BuildRecentFilesMenu(RecentFilesMenu);
-    UpdateMainMenuFilesRecentMenu();
-}
-
-void TManagerModule::UpdateMainMenuFilesRecentMenu()
-{
-    BuildRecentFilesMenu(MenuRecentFilesMenu);
-}
-
-void TManagerModule::BuildRecentFilesMenu(QMenu* menu)
-{
-    menu->menuAction()->setEnabled(false);
-    // A rebuild may run from one of these items' own handlers, so they go later.
-    for (QAction* item : menu->actions()) {
-        menu->removeAction(item);
-        if (QMenu* group = item->menu())
-            group->deleteLater();
-        else if (item->parent() == menu)
-            item->deleteLater();
-    }
-    if (!TRecentFilesMenu::Available())
-        return;
-
-    menu->menuAction()->setEnabled(true);
-    ClearAllRecentAction->setText(TRecentFilesMenu::ClearAllCaption(int(THistoryConfig::RecentFiles.size())));
-    const QIcon directoryIcon = FMainForm->style()->standardIcon(QStyle::SP_DirIcon);
-    const QIcon fileIcon = FMainForm->style()->standardIcon(QStyle::SP_FileIcon);
-    const QList<TRecentFilesMenu::TGroup> groups = TRecentFilesMenu::Groups(THistoryConfig::RecentFiles);
-    for (const TRecentFilesMenu::TGroup& group : groups) {
-        auto* groupMenu = new QMenu(MenuCaption(group.Directory), menu);
-        groupMenu->setIcon(directoryIcon);
-        menu->addMenu(groupMenu);
-        for (const QString& path : group.Paths()) {
-            QAction* item = groupMenu->addAction(fileIcon, MenuCaption(FileName(path)));
-            connect(item, &QAction::triggered, this, [this, path] { OpenFile(path); });
-        }
-    }
-    menu->addSeparator();
-    connect(menu->addAction(tr("Open all files in the history")), &QAction::triggered, this,
-            [this] { OpenAllRecentFiles(); });
-    menu->addAction(ClearAllRecentAction);
-
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        const TRecentFilesMenu::TGroup& group = groups[i];
-        if (!group.DirectoryExists)
-            continue;
-        QMenu* groupMenu = menu->actions().at(i)->menu();
-        groupMenu->addSeparator();
-        const QString directory = group.Directory;
-        connect(groupMenu->addAction(tr("Explore this directory")), &QAction::triggered, this,
-                [directory] { QDesktopServices::openUrl(QUrl::fromLocalFile(directory)); });
-        connect(groupMenu->addAction(tr("Open this directory files")), &QAction::triggered, this,
-                [this, group] { OpenFiles(group.ExistingPaths()); });
-        connect(groupMenu->addAction(tr("Delete this directory history")), &QAction::triggered, this,
-                [this, group] {
-                    if (TI18nModule::Instance()->Confirm(
-                            TRecentFilesMenu::DeleteDirectoryQuestion(int(group.FileNames.size()))))
-                        DeleteDirectoryHistory(group.Paths());
-                });
-    }
-}
-
-void TManagerModule::OpenAllRecentFiles()
-{
-    const QStringList history = THistoryConfig::RecentFiles;
-    const QStringList kept = OpenFiles(history);
-    // What the run filtered out (excluded types) leaves the history.
-    THistoryConfig::RecentFiles.removeIf(
-        [&](const QString& path) { return history.contains(path) && !kept.contains(path); });
-    UpdateTabsPopupFilesRecentMenu();
-}
-
-void TManagerModule::DeleteDirectoryHistory(const QStringList& paths)
-{
-    THistoryConfig::RemoveRecentFiles(paths);
-    UpdateTabsPopupFilesRecentMenu();
-}
-
-void TManagerModule::ClearAllRecentActionExecute()
-{
-    const int count = int(THistoryConfig::RecentFiles.size());
-    if (count == 0 || !TI18nModule::Instance()->Confirm(TRecentFilesMenu::ClearAllQuestion(count)))
-        return;
-    THistoryConfig::ResetRecentFiles();
-    UpdateTabsPopupFilesRecentMenu();
-}
-
-void TManagerModule::SaveHistories()
-{
-    THistoryConfig::SaveOpenUrls();
-    THistoryConfig::SaveSearchQueries();
-    THistoryConfig::SaveReplaceQueries();
-    if (TBehaviourConfig::Values.RecentHistoryEnable)
-        THistoryConfig::SaveRecentFiles();
-}
-
-void TManagerModule::SaveSession()
-{
-    QList<TSessionConfig::TDocument> records;
-    for (const TEditorModule* module : std::as_const(FEditorModules))
-        records.append(SessionRecord(module, module == FCurrentModule));
-    TSessionConfig::SaveConfig(records);
+    return FEncodingCommands->CheckedEncodingName(menu);
 }
 
 void TManagerModule::CreateFromSessionFiles()
 {
-    if (!TBehaviourConfig::Values.SaveSession)
-        return;
-    const QList<TSessionConfig::TDocument>& session = TSessionConfig::Documents;
-    QStringList paths;
-    for (const TSessionConfig::TDocument& record : session)
-        paths.append(record.FilePath);
-    if (paths.isEmpty())
-        return;
+    TSessionStore::Restore(*this);
+}
 
-    OpenFiles(paths);
-    for (const TSessionConfig::TDocument& record : session)
-        if (TEditorModule* module = FindEditor(record.FilePath))
-            RestoreSessionRecord(module, record);
+void TManagerModule::UpdateTabsPopupFilesRecentMenu()
+{
+    FRecentFiles->UpdateTabsPopupFilesRecentMenu();
+}
 
-    if (FEditorModules.size() > 1 && QFileInfo(TSessionConfig::LastPath).isFile())
-        if (TEditorModule* last = FindEditor(TSessionConfig::LastPath))
-            ActivateEditor(last);
+void TManagerModule::ExternalTimerTimer()
+{
+    FChangeMonitor->ExternalTimerTimer();
+}
+
+void TManagerModule::AutosaveTimerTimer()
+{
+    FChangeMonitor->AutosaveTimerTimer();
 }
 
 void TManagerModule::ApplyBehaviourSettings()
@@ -1230,116 +460,5 @@ void TManagerModule::ApplyBehaviourSettings()
     FMainForm->Instances()->SetActive(TBehaviourConfig::Values.ReuseInstance);
     THistoryConfig::ResetDisabled();
     UpdateTabsPopupFilesRecentMenu();
-    EnableTimers();
-}
-
-void TManagerModule::CreateTimers()
-{
-    ExternalTimer = new QTimer(this);
-    ExternalTimer->setObjectName(QStringLiteral("ExternalTimer"));
-    ExternalTimer->setInterval(ExternalTimerInterval);
-    connect(ExternalTimer, &QTimer::timeout, this, &TManagerModule::ExternalTimerTimer);
-    AutosaveTimer = new QTimer(this);
-    AutosaveTimer->setObjectName(QStringLiteral("AutosaveTimer"));
-    connect(AutosaveTimer, &QTimer::timeout, this, &TManagerModule::AutosaveTimerTimer);
-    ApplyBehaviourSettings();
-}
-
-void TManagerModule::EnableTimers()
-{
-    // An interval under a second would keep the program writing.
-    AutosaveTimer->setInterval(std::max(1, TBehaviourConfig::Values.AutoSaveInterval) * 1000);
-    if (TBehaviourConfig::Values.AutoSaveEnable)
-        AutosaveTimer->start();
-    else
-        AutosaveTimer->stop();
-    if (TBehaviourConfig::Values.MonitoringExternal)
-        ExternalTimer->start();
-    else
-        ExternalTimer->stop();
-}
-
-void TManagerModule::ExternalTimerTimer()
-{
-    // A tick inside a command (a question, a save error) waits for the next.
-    if (FCommandGuard->CommandRunning())
-        return;
-    TCommandGuard::TScope command(*FCommandGuard);
-    // The question's event loop may close documents meanwhile.
-    const QList<TEditorModule*> modules = FEditorModules;
-    for (TEditorModule* module : modules) {
-        if (!FEditorModules.contains(module))
-            continue;
-        const QString path = module->FilePath();
-        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->LastFileSize() == -1)
-            continue;
-        const qint64 size = TSysUtils::GetSizeOfFile(path);
-        if (size == module->LastFileSize())
-            continue;
-
-        FConfirmReloadFileVisible = true;
-        FManagerForm->EditorTabs->setCurrentWidget(module->Tab());
-        const auto answer = TI18nModule::Instance()->Question(
-            tr("The file \"%1\" has externally changed. Do you want to reload this file now?").arg(FileName(path)));
-        FConfirmReloadFileVisible = false;
-        if (!FEditorModules.contains(module))
-            continue;
-        if (answer == QMessageBox::Yes)
-            ReloadDocument(module);
-        SetCurrentEditorFromActiveTab();
-        // Whatever the answer, this change is not reported again; kept, the
-        // user's text may now be saved over it.
-        module->SetLastFileSize(size);
-        module->SetDiskStamp(TFileStamp::Of(path));
-    }
-}
-
-void TManagerModule::ReloadDocument(TEditorModule* module)
-{
-    // The file is read in the encoding its text is in, not in the one the
-    // user chose for the next save; that choice stays.
-    const TTextEncoding* saveEncoding = module->Encoding();
-    QString error;
-    QsciScintilla* editor = module->Editor();
-    editor->setUpdatesEnabled(false);
-    const bool loaded = module->LoadFromFile(module->FilePath(), module->FileEncoding(), &error);
-    editor->setUpdatesEnabled(true);
-    module->SetEncoding(saveEncoding);
-    if (!loaded)
-        TI18nModule::Instance()->ShowError(
-            tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(module->FilePath(), error)));
-}
-
-void TManagerModule::AutosaveTimerTimer()
-{
-    // Never in the middle of a command, nor while the reload question is up.
-    if (FCommandGuard->CommandRunning() || FConfirmReloadFileVisible)
-        return;
-    TCommandGuard::TScope command(*FCommandGuard);
-    SetStatusMessage(tr("Autosaving..."));
-
-    const QList<TEditorModule*> modules = FEditorModules;
-    for (TEditorModule* module : modules) {
-        if (!module->IsModified())
-            continue;
-        if (module->IsRemoteFile()) {
-            UploadRemoteDocument(module);
-            continue;
-        }
-        const QString path = module->FilePath();
-        // Another program's change is the user's to weigh, through the reload question.
-        if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->ChangedOnDisk())
-            continue;
-        // Failures stay silent; the document stays modified for the next tick.
-        if (WriteDocument(module, path, true))
-            module->SetLastFileSize(TSysUtils::GetSizeOfFile(path));
-    }
-    FMainActions->UpdateActions();
-}
-
-void TManagerModule::UploadRemoteDocument(TEditorModule* module)
-{
-    // Remote documents go back to their host with the FTP client, which the
-    // program does not have yet; local documents are never uploaded.
-    Q_UNUSED(module);
+    FChangeMonitor->EnableTimers();
 }

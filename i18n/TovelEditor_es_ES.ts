@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TChangeMonitor</name>
+    <message>
+        <source>The file &quot;%1&quot; has externally changed. Do you want to reload this file now?</source>
+        <translation>El archivo &quot;%1&quot; ha cambiado externamente. ¿Desea volver a cargarlo ahora?</translation>
+    </message>
+    <message>
+        <source>Autosaving...</source>
+        <translation>Guardando automáticamente...</translation>
+    </message>
+</context>
+<context>
     <name>TDialogsModule</name>
     <message>
         <source>Choose one or more files to be openned by Tovel Editor</source>
@@ -18,6 +29,89 @@
     <message>
         <source>Text files|*.txt|</source>
         <translation>Archivos de texto|*.txt|</translation>
+    </message>
+</context>
+<context>
+    <name>TEncodingCommands</name>
+    <message>
+        <source>Encoding</source>
+        <translation>Codificación</translation>
+    </message>
+</context>
+<context>
+    <name>TFileCommands</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Open file</source>
+        <translation>Abrir archivo</translation>
+    </message>
+    <message>
+        <source>Open directory</source>
+        <translation>Abrir directorio</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Guardar como...</translation>
+    </message>
+    <message>
+        <source>Save all</source>
+        <translation>Guardar todo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close all</source>
+        <translation>Cerrar todo</translation>
+    </message>
+    <message>
+        <source>Close others</source>
+        <translation>Cerrar otros</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Open file as...</source>
+        <translation>Abrir archivo como...</translation>
+    </message>
+    <message>
+        <source>Choose the directory you want to open</source>
+        <translation>Elija el directorio que desea abrir</translation>
+    </message>
+    <message>
+        <source>Sorry, cannot save the file, maybe you have no sufficient privileges? Error message: &quot;%1&quot;</source>
+        <translation>Lo sentimos, no se puede guardar el archivo, ¿quizás no tiene privilegios suficientes? Mensaje de error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Save the &quot;%1&quot; changes?</source>
+        <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TFileOpener</name>
+    <message>
+        <source>Do you want to open %1 files now?</source>
+        <translation>¿Desea abrir %1 archivos ahora?</translation>
+    </message>
+    <message>
+        <source>Sorry, these files cannot be opened, because their names are not valid in the system&apos;s encoding:
+%1</source>
+        <translation>Lo siento, estos archivos no se pueden abrir porque sus nombres no son válidos en la codificación del sistema:
+%1</translation>
+    </message>
+    <message>
+        <source>Do you want to open this %1 MB &quot;%2&quot; file now?</source>
+        <translation>¿Desea abrir ahora este archivo &quot;%2&quot; de %1 MB?</translation>
     </message>
 </context>
 <context>
@@ -64,6 +158,10 @@
     <message>
         <source>No to All</source>
         <translation>No a todo</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -124,16 +222,8 @@
 <context>
     <name>TManagerModule</name>
     <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -156,73 +246,39 @@
         <translation>Portapapeles</translation>
     </message>
     <message>
-        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
-        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Open file</source>
-        <translation>Abrir archivo</translation>
-    </message>
-    <message>
-        <source>Open directory</source>
-        <translation>Abrir directorio</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Save all</source>
-        <translation>Guardar todo</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
-        <source>Close all</source>
-        <translation>Cerrar todo</translation>
-    </message>
-    <message>
-        <source>Close others</source>
-        <translation>Cerrar otros</translation>
-    </message>
-    <message>
-        <source>Open file as...</source>
-        <translation>Abrir archivo como...</translation>
-    </message>
-    <message>
         <source>F&amp;ormat</source>
         <translation>F&amp;ormato</translation>
     </message>
     <message>
-        <source>Encoding</source>
-        <translation>Codificación</translation>
+        <source>At your service!</source>
+        <translation>¡A su servicio!</translation>
     </message>
     <message>
-        <source>Do you want to open %1 files now?</source>
-        <translation>¿Desea abrir %1 archivos ahora?</translation>
+        <source>See you later!</source>
+        <translation>¡Hasta luego!</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenFilesProgressForm</name>
+    <message>
+        <source>[Opening progress]</source>
+        <translation>[Progreso de apertura]</translation>
     </message>
     <message>
-        <source>Do you want to open this %1 MB &quot;%2&quot; file now?</source>
-        <translation>¿Desea abrir ahora este archivo &quot;%2&quot; de %1 MB?</translation>
+        <source>Tovel Editor - Opening files...</source>
+        <translation>Tovel Editor - Abriendo archivos...</translation>
     </message>
     <message>
-        <source>Choose the directory you want to open</source>
-        <translation>Elija el directorio que desea abrir</translation>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
     <message>
-        <source>Sorry, cannot save the file, maybe you have no sufficient privileges? Error message: &quot;%1&quot;</source>
-        <translation>Lo sentimos, no se puede guardar el archivo, ¿quizás no tiene privilegios suficientes? Mensaje de error: &quot;%1&quot;</translation>
+        <source>Opening %1 of %2 files</source>
+        <translation>Abriendo %1 de %2 archivos</translation>
     </message>
-    <message>
-        <source>Save the &quot;%1&quot; changes?</source>
-        <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
-    </message>
+</context>
+<context>
+    <name>TRecentFilesCommands</name>
     <message>
         <source>Clear recent files history...</source>
         <translation>Borrar el historial de archivos recientes...</translation>
@@ -246,47 +302,6 @@
     <message>
         <source>Delete this directory history</source>
         <translation>Borrar el historial de este directorio</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; has externally changed. Do you want to reload this file now?</source>
-        <translation>El archivo &quot;%1&quot; ha cambiado externamente. ¿Desea volver a cargarlo ahora?</translation>
-    </message>
-    <message>
-        <source>At your service!</source>
-        <translation>¡A su servicio!</translation>
-    </message>
-    <message>
-        <source>See you later!</source>
-        <translation>¡Hasta luego!</translation>
-    </message>
-    <message>
-        <source>Autosaving...</source>
-        <translation>Guardando automáticamente...</translation>
-    </message>
-    <message>
-        <source>Sorry, these files cannot be opened, because their names are not valid in the system&apos;s encoding:
-%1</source>
-        <translation>Lo siento, estos archivos no se pueden abrir porque sus nombres no son válidos en la codificación del sistema:
-%1</translation>
-    </message>
-</context>
-<context>
-    <name>TOpenFilesProgressForm</name>
-    <message>
-        <source>[Opening progress]</source>
-        <translation>[Progreso de apertura]</translation>
-    </message>
-    <message>
-        <source>Tovel Editor - Opening files...</source>
-        <translation>Tovel Editor - Abriendo archivos...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Opening %1 of %2 files</source>
-        <translation>Abriendo %1 de %2 archivos</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,11 @@ void TI18nModule::ShowError(const QString& text)
     MessageDlg(text, TMessageKind::Error, QMessageBox::Ok);
 }
 
+void TI18nModule::ShowFileError(const QString& path, const QString& reason)
+{
+    ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(QStringLiteral("%1: %2").arg(path, reason)));
+}
+
 void TI18nModule::ShowInformation(const QString& text)
 {
     MessageDlg(text, TMessageKind::Information, QMessageBox::Ok);

@@ -27,6 +27,8 @@ public:
 
     void ShowWarning(const QString& text);
     void ShowError(const QString& text);
+    // The program's error frame around a file's path and the reason.
+    void ShowFileError(const QString& path, const QString& reason);
     void ShowInformation(const QString& text);
     // Yes and No; true for Yes.
     bool Confirm(const QString& text);

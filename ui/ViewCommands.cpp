@@ -1,5 +1,7 @@
 #include "ui/ViewCommands.h"
 
+#include "app/EncodingCommands.h"
+#include "app/FileCommands.h"
 #include "app/ActionList.h"
 #include "app/CommandIds.h"
 #include "app/EditorModule.h"
@@ -92,7 +94,7 @@ TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
     FStatusBar->SetAction(TStatusBar::CapsLockButton, CapsLockAction);
     FStatusBar->SetAction(TStatusBar::NumLockButton, NumLockAction);
     FStatusBar->SetMenu(TStatusBar::SyntaxButton, SyntaxPopup);
-    FStatusBar->SetMenu(TStatusBar::EncodingButton, manager->EncodingPopup);
+    FStatusBar->SetMenu(TStatusBar::EncodingButton, manager->EncodingCommands()->EncodingPopup);
     FStatusBar->SetMenu(TStatusBar::MarksButton, MarksPopup);
 
     StatusTimer.setInterval(StatusMessageMs);
@@ -148,14 +150,14 @@ void TViewCommands::CreateActions()
                              });
     EditorModifiedAction = add(TCommandIds::EditorModifiedAction, "Status bar", TStatusBar::ModifiedCaption(false), {}, [this] {
         if (FManager->CurrentModule() && FManager->CurrentModule()->IsModified())
-            FManager->SaveAction->trigger();
+            FManager->FileCommands()->SaveAction->trigger();
     });
     ExploreAction = add(TCommandIds::ExploreAction, "Status bar", TStatusBar::ExploreCaption(false, false), {}, [this] {
         TEditorModule* module = FManager->CurrentModule();
         if (module && !module->IsRemoteFile() && QFileInfo(module->FilePath()).isFile())
             TSysUtils::ExploreFile(module->FilePath());
-        else if (FManager->SaveAction->isEnabled())
-            FManager->SaveAction->trigger();
+        else if (FManager->FileCommands()->SaveAction->isEnabled())
+            FManager->FileCommands()->SaveAction->trigger();
     });
     WordwrapAction = add(TCommandIds::WordwrapAction, "Status bar", TStatusBar::InitialCaption(TStatusBar::WordwrapButton), {},
                          [this] { SetWordwrap(WordwrapAction->isChecked()); }, true);
@@ -505,8 +507,8 @@ bool TViewCommands::eventFilter(QObject* watched, QEvent* event)
         auto* tabBar = qobject_cast<TTabBar*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (tabBar && mouse->button() == Qt::MiddleButton && tabBar->tabAt(mouse->position().toPoint()) < 0
-            && FManager->NewAction->isEnabled())
-            FManager->NewAction->trigger();
+            && FManager->FileCommands()->NewAction->isEnabled())
+            FManager->FileCommands()->NewAction->trigger();
         break;
     }
     default:

@@ -1,3 +1,4 @@
+#include "app/FileCommands.h"
 #include "app/AppInstances.h"
 #include "app/CommandGuard.h"
 #include "app/EditorModule.h"
@@ -126,7 +127,7 @@ private slots:
             QVERIFY(!fixture.Form()->close());
             QVERIFY(fixture.Form()->Manager());
         });
-        manager->CloseAction->trigger();
+        manager->FileCommands()->CloseAction->trigger();
         // The close comes after the command, with nothing left to ask about.
         QTRY_VERIFY(!fixture.Form()->Manager());
         QVERIFY(!fixture.Form()->isVisible());
@@ -157,7 +158,7 @@ private slots:
             files.append(fixture.Environment().WriteFile(QString("f%1.txt").arg(i), "x"));
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        QTimer::singleShot(0, fixture.Form(), [&] { manager->CloseAllAction->trigger(); });
+        QTimer::singleShot(0, fixture.Form(), [&] { manager->FileCommands()->CloseAllAction->trigger(); });
         manager->OpenFiles(files);
         QCOMPARE(manager->EditorModules().size(), files.size());
     }
@@ -179,7 +180,7 @@ private slots:
             manager->ExternalTimerTimer();
             ticked = true;
         });
-        manager->SaveAction->trigger();
+        manager->FileCommands()->SaveAction->trigger();
         QVERIFY(ticked);
         QCOMPARE(fixture.Answers().Asked().size(), 1);
         QVERIFY(fixture.Answers().Asked().first().startsWith("Sorry"));

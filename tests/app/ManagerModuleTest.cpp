@@ -1,3 +1,4 @@
+#include "app/FileCommands.h"
 #include "app/ActionList.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
@@ -268,7 +269,7 @@ private slots:
     {
         TEditorFixture fixture;
         fixture.Start();
-        fixture.Manager()->NewAction->trigger();
+        fixture.Manager()->FileCommands()->NewAction->trigger();
         QCOMPARE(fixture.Captions(), (QStringList{"New 1", "New 2"}));
         QCOMPARE(fixture.CurrentCaption(), QString("New 2"));
     }
@@ -277,7 +278,7 @@ private slots:
     {
         TEditorFixture fixture;
         fixture.Start();
-        fixture.Manager()->ExitAction->trigger();
+        fixture.Manager()->FileCommands()->ExitAction->trigger();
         QTRY_VERIFY(!fixture.Form()->isVisible());
         QVERIFY(!fixture.Form()->Manager());
         QVERIFY(!TBehaviourConfig::Values.FirstRun);

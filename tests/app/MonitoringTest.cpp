@@ -1,3 +1,6 @@
+#include "app/EncodingCommands.h"
+#include "app/ChangeMonitor.h"
+#include "app/FileCommands.h"
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "base/Encodings.h"
@@ -75,8 +78,8 @@ private slots:
         QCOMPARE(fixture.CurrentCaption(), QString("a.txt"));
         QCOMPARE(manager->CurrentModule()->Editor()->text(), text);
         QCOMPARE(manager->CurrentModule()->Editor()->isModified(), modified);
-        QVERIFY(!manager->ConfirmReloadFileVisible());
-        QVERIFY(manager->ExternalTimer->isActive());
+        QVERIFY(!manager->ChangeMonitor()->ConfirmReloadFileVisible());
+        QVERIFY(manager->ChangeMonitor()->ExternalTimer->isActive());
 
         // The same change is reported once, the next one again.
         manager->ExternalTimerTimer();
@@ -98,7 +101,7 @@ private slots:
         fixture.Environment().WriteFile("a.txt", "omega\n");
         manager->ExternalTimerTimer();
         manager->CurrentModule()->Editor()->setText("saved by us, longer");
-        manager->SaveAction->trigger();
+        manager->FileCommands()->SaveAction->trigger();
         manager->ExternalTimerTimer();
 
         // Opened while monitoring was off: its size is unknown, so never compared.
@@ -156,11 +159,11 @@ private slots:
         TManagerModule* manager = fixture.Manager();
         manager->OpenFiles({file}, readWith ? TEncodings::FromTag(readWith) : nullptr);
         TEditorModule* module = manager->CurrentModule();
-        manager->EncodingMenus.first()->Item(saveEncoding)->trigger();
+        manager->EncodingCommands()->EncodingMenus.first()->Item(saveEncoding)->trigger();
         const TTextEncoding* encoding = TEncodings::FromTag(saveEncoding);
         QCOMPARE(module->Encoding(), encoding);
         if (savedFirst)
-            manager->SaveAction->trigger();
+            manager->FileCommands()->SaveAction->trigger();
         THighlighter* highlighter = TSyntaxModule::HighlighterOf(module->Editor());
         QVERIFY(highlighter);
 
@@ -178,7 +181,7 @@ private slots:
 
         // Saved now, the file holds that text in the chosen encoding.
         module->SetModified(true);
-        manager->SaveAction->trigger();
+        manager->FileCommands()->SaveAction->trigger();
         QCOMPARE(Contents(file), encoding->Encode(text));
     }
 
@@ -199,8 +202,8 @@ private slots:
         QCOMPARE(Contents(file), QByteArray("autosaved\n"));
         QVERIFY(!named->Editor()->isModified());
         QVERIFY(unnamed->Editor()->isModified());
-        QVERIFY(manager->AutosaveTimer->isActive());
-        QVERIFY(manager->ExternalTimer->isActive());
+        QVERIFY(manager->ChangeMonitor()->AutosaveTimer->isActive());
+        QVERIFY(manager->ChangeMonitor()->ExternalTimer->isActive());
         // Its own write is not an external change.
         manager->ExternalTimerTimer();
         QVERIFY(fixture.Answers().Asked().isEmpty());
@@ -266,12 +269,12 @@ private slots:
         TBehaviourConfig::Values.AutoSaveInterval = 1;
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        QVERIFY(manager->ExternalTimer->isActive());
+        QVERIFY(manager->ChangeMonitor()->ExternalTimer->isActive());
         QTest::qWait(300);
-        const int remaining = manager->ExternalTimer->remainingTime();
+        const int remaining = manager->ChangeMonitor()->ExternalTimer->remainingTime();
         manager->AutosaveTimerTimer();
-        QVERIFY(manager->ExternalTimer->isActive());
-        QVERIFY(manager->ExternalTimer->remainingTime() <= remaining);
+        QVERIFY(manager->ChangeMonitor()->ExternalTimer->isActive());
+        QVERIFY(manager->ChangeMonitor()->ExternalTimer->remainingTime() <= remaining);
     }
 
     void failedAutosaveIsSilent()
@@ -326,14 +329,14 @@ private slots:
         TBehaviourConfig::Values.MonitoringExternal = monitoring;
 
         manager->ApplyBehaviourSettings();
-        QCOMPARE(manager->AutosaveTimer->isActive(), autosave);
-        QCOMPARE(manager->AutosaveTimer->interval(), autosaveMs);
-        QCOMPARE(manager->ExternalTimer->isActive(), monitoring);
-        QCOMPARE(manager->ExternalTimer->interval(), 5000);
+        QCOMPARE(manager->ChangeMonitor()->AutosaveTimer->isActive(), autosave);
+        QCOMPARE(manager->ChangeMonitor()->AutosaveTimer->interval(), autosaveMs);
+        QCOMPARE(manager->ChangeMonitor()->ExternalTimer->isActive(), monitoring);
+        QCOMPARE(manager->ChangeMonitor()->ExternalTimer->interval(), 5000);
         // A tick leaves them as the settings say.
         manager->AutosaveTimerTimer();
-        QCOMPARE(manager->AutosaveTimer->isActive(), autosave);
-        QCOMPARE(manager->ExternalTimer->isActive(), monitoring);
+        QCOMPARE(manager->ChangeMonitor()->AutosaveTimer->isActive(), autosave);
+        QCOMPARE(manager->ChangeMonitor()->ExternalTimer->isActive(), monitoring);
     }
 };
 

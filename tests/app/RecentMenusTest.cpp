@@ -1,3 +1,5 @@
+#include "app/RecentFilesCommands.h"
+#include "app/FileCommands.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
@@ -57,7 +59,7 @@ private slots:
         const QString three = fixture.Environment().WriteFile("other/three.txt", "3");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        QVERIFY(!manager->RecentFilesMenu->menuAction()->isEnabled());
+        QVERIFY(!manager->RecentFiles()->RecentFilesMenu->menuAction()->isEnabled());
 
         for (const QString& file : {one, three, two})
             manager->OpenFiles({file});
@@ -68,14 +70,14 @@ private slots:
         const QStringList expected{other + ": [three.txt, " + commands + "]",
                                    docs + ": [one.txt, two.txt, " + commands + "]", "-",
                                    "Open all files in the history", "Delete all recent files history (3 files)"};
-        for (QMenu* menu : {manager->RecentFilesMenu, manager->MenuRecentFilesMenu}) {
+        for (QMenu* menu : {manager->RecentFiles()->RecentFilesMenu, manager->RecentFiles()->MenuRecentFilesMenu}) {
             QVERIFY(menu->menuAction()->isEnabled());
             QCOMPARE(Describe(menu), expected);
         }
         const QList<QAction*> fileItems = manager->FileMenu->actions();
-        QCOMPARE(fileItems.at(fileItems.indexOf(manager->OpenDirectoryAction) + 1)->menu(),
-                 manager->MenuRecentFilesMenu);
-        QVERIFY(manager->TabsPopup->actions().contains(manager->RecentFilesMenu->menuAction()));
+        QCOMPARE(fileItems.at(fileItems.indexOf(manager->FileCommands()->OpenDirectoryAction) + 1)->menu(),
+                 manager->RecentFiles()->MenuRecentFilesMenu);
+        QVERIFY(manager->TabsPopup->actions().contains(manager->RecentFiles()->RecentFilesMenu->menuAction()));
     }
 
     void changesThroughTheMenus()
@@ -91,22 +93,22 @@ private slots:
         const QString docs = fixture.Environment().Home() + "/docs/";
 
         // A file item opens its file.
-        Item(Group(manager->MenuRecentFilesMenu, docs), "two.txt")->trigger();
+        Item(Group(manager->RecentFiles()->MenuRecentFilesMenu, docs), "two.txt")->trigger();
         QCOMPARE(fixture.Captions(), QStringList{"two.txt"});
 
         fixture.Answers().Answer("Confirm you want delete 2 recent files from the history?", QMessageBox::Yes);
-        Item(Group(manager->RecentFilesMenu, docs), "Delete this directory history")->trigger();
+        Item(Group(manager->RecentFiles()->RecentFilesMenu, docs), "Delete this directory history")->trigger();
         QCOMPARE(THistoryConfig::RecentFiles, QStringList{three});
-        for (QMenu* menu : {manager->RecentFilesMenu, manager->MenuRecentFilesMenu}) {
+        for (QMenu* menu : {manager->RecentFiles()->RecentFilesMenu, manager->RecentFiles()->MenuRecentFilesMenu}) {
             QVERIFY(!Group(menu, docs));
-            QCOMPARE(Item(menu, "Delete all recent files history (one file)"), manager->ClearAllRecentAction);
+            QCOMPARE(Item(menu, "Delete all recent files history (one file)"), manager->RecentFiles()->ClearAllRecentAction);
         }
 
         fixture.Answers().Answer("Confirm you want delete one file from the history?", QMessageBox::Yes);
-        manager->ClearAllRecentAction->trigger();
+        manager->RecentFiles()->ClearAllRecentAction->trigger();
         QVERIFY(THistoryConfig::RecentFiles.isEmpty());
-        QVERIFY(!manager->RecentFilesMenu->menuAction()->isEnabled());
-        QVERIFY(!manager->MenuRecentFilesMenu->menuAction()->isEnabled());
+        QVERIFY(!manager->RecentFiles()->RecentFilesMenu->menuAction()->isEnabled());
+        QVERIFY(!manager->RecentFiles()->MenuRecentFilesMenu->menuAction()->isEnabled());
         THistoryConfig::LoadConfig();
         QVERIFY(THistoryConfig::RecentFiles.isEmpty());
         QVERIFY(fixture.Answers().Unexpected().isEmpty());
@@ -121,10 +123,10 @@ private slots:
         THistoryConfig::RecentFiles = {program, text};
         fixture.Manager()->UpdateTabsPopupFilesRecentMenu();
 
-        Item(fixture.Manager()->RecentFilesMenu, "Open all files in the history")->trigger();
+        Item(fixture.Manager()->RecentFiles()->RecentFilesMenu, "Open all files in the history")->trigger();
         QCOMPARE(fixture.Captions(), QStringList{"a.txt"});
         QCOMPARE(THistoryConfig::RecentFiles, QStringList{text});
-        QCOMPARE(Describe(fixture.Manager()->MenuRecentFilesMenu).last(),
+        QCOMPARE(Describe(fixture.Manager()->RecentFiles()->MenuRecentFilesMenu).last(),
                  QString("Delete all recent files history (one file)"));
     }
 
@@ -140,8 +142,8 @@ private slots:
 
         TBehaviourConfig::Values.RecentHistoryEnable = false;
         manager->ApplyBehaviourSettings();
-        QVERIFY(!manager->RecentFilesMenu->menuAction()->isEnabled());
-        QVERIFY(!manager->MenuRecentFilesMenu->menuAction()->isEnabled());
+        QVERIFY(!manager->RecentFiles()->RecentFilesMenu->menuAction()->isEnabled());
+        QVERIFY(!manager->RecentFiles()->MenuRecentFilesMenu->menuAction()->isEnabled());
         QVERIFY(THistoryConfig::RecentFiles.isEmpty());
         // Lists still switched on keep their entries.
         QCOMPARE(THistoryConfig::SearchQueries, QStringList{"needle"});

@@ -1,3 +1,5 @@
+#include "app/EncodingCommands.h"
+#include "app/FileCommands.h"
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "base/Encodings.h"
@@ -91,10 +93,10 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->CurrentModule()->Editor()->setText(QString::fromUtf8("é\r\nx"));
-        manager->EncodingMenus.first()->Item(tag)->trigger();
+        manager->EncodingCommands()->EncodingMenus.first()->Item(tag)->trigger();
         QCOMPARE(manager->EncodingCaption(), u' ' + TEncodings::Name(TEncodings::FromTag(tag)) + u' ');
 
-        manager->SaveAction->trigger();
+        manager->FileCommands()->SaveAction->trigger();
         QCOMPARE(ReadAll(path), bytes);
         QCOMPARE(fixture.CurrentCaption(), QString("out.txt"));
         QVERIFY(!manager->CurrentModule()->IsModified());
@@ -107,9 +109,9 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         QVERIFY(!manager->CurrentModule()->IsModified());
-        manager->EncodingMenus.at(1)->Item(TEncodings::UTF8NoBOMTag)->trigger();
+        manager->EncodingCommands()->EncodingMenus.at(1)->Item(TEncodings::UTF8NoBOMTag)->trigger();
         QVERIFY(!manager->CurrentModule()->IsModified());
-        manager->EncodingMenus.at(2)->Item(TEncodings::ANSITag)->trigger();
+        manager->EncodingCommands()->EncodingMenus.at(2)->Item(TEncodings::ANSITag)->trigger();
         QVERIFY(manager->CurrentModule()->IsModified());
         // All three menus follow.
         for (int menu = 0; menu < 3; ++menu)
@@ -138,7 +140,7 @@ private slots:
         fixture.Start();
         fixture.Manager()->OpenFiles({path});
         fixture.Manager()->CurrentModule()->SetModified(true);
-        fixture.Manager()->SaveAction->trigger();
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
         QByteArray expected = bytes;
         if (QTest::currentDataTag() == QByteArray("mixed breaks become CR LF"))
             expected = "a\r\nb\r\nc";
@@ -172,13 +174,13 @@ private slots:
         if (kind == "full") {
             TFileSizeLimit limit(1000);
             saved = module->SaveToFile(path).Kind == TSaveResult::Saved;
-            fixture.Manager()->SaveAction->trigger();
+            fixture.Manager()->FileCommands()->SaveAction->trigger();
         } else if (kind == "protected") {
             QFile::setPermissions(path, QFileDevice::ReadOwner);
             QFile::setPermissions(fixture.Environment().Home(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
             {
                 const TPermissionChecks checks;
-                fixture.Manager()->SaveAction->trigger();
+                fixture.Manager()->FileCommands()->SaveAction->trigger();
             }
             saved = ReadAll(path) != "old contents";
             QFile::setPermissions(fixture.Environment().Home(),
@@ -186,7 +188,7 @@ private slots:
             if (saved)
                 QSKIP("running with permission to write anywhere");
         } else {
-            fixture.Manager()->SaveAction->trigger();
+            fixture.Manager()->FileCommands()->SaveAction->trigger();
         }
         QVERIFY(!saved);
         QCOMPARE(fixture.Answers().Messages().size(), 1);
@@ -208,7 +210,7 @@ private slots:
         fixture.Start();
         fixture.Manager()->OpenFiles({path});
         fixture.Manager()->CurrentModule()->Editor()->setText("echo new\n");
-        fixture.Manager()->SaveAction->trigger();
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
         QCOMPARE(ReadAll(path), QByteArray("echo new\n"));
         QCOMPARE(QFile::permissions(path) & 0x7777, permissions | QFileDevice::ReadUser | QFileDevice::WriteUser
                                                        | QFileDevice::ExeUser);
@@ -226,7 +228,7 @@ private slots:
         manager->CreateNewEditor()->Editor()->setText("two");
         manager->ManagerForm()->EditorTabs->setCurrentIndex(0);
 
-        manager->SaveAllAction->trigger();
+        manager->FileCommands()->SaveAllAction->trigger();
         QCOMPARE(fixture.Answers().Asked(), (QStringList{SaveTitle(), SaveTitle()}));
         QCOMPARE(ReadAll(second), QByteArray("two"));
         QCOMPARE(ReadAll(first), QByteArray("one"));
@@ -287,7 +289,7 @@ private slots:
         fixture.Answers().AnswerChooser(SaveTitle(), {path});
         fixture.Start();
         fixture.Manager()->CreateNewEditor()->Editor()->setText("content");
-        fixture.Manager()->CloseAction->trigger();
+        fixture.Manager()->FileCommands()->CloseAction->trigger();
         QCOMPARE(ReadAll(path), QByteArray("content"));
         QCOMPARE(fixture.Captions(), QStringList{"New 1"});
     }
@@ -297,7 +299,7 @@ private slots:
         TEditorFixture fixture;
         fixture.Start();
         fixture.Manager()->CreateNewEditor()->Editor()->setText(" \r\n ");
-        fixture.Manager()->CloseAction->trigger();
+        fixture.Manager()->FileCommands()->CloseAction->trigger();
         QCOMPARE(fixture.Captions(), QStringList{"New 1"});
         QVERIFY(fixture.Answers().Asked().isEmpty());
     }
@@ -311,7 +313,7 @@ private slots:
         manager->CreateNewEditor();
         manager->CreateNewEditor()->Editor()->setText("changed");
         manager->ManagerForm()->EditorTabs->setCurrentIndex(1);
-        manager->CloseOthersAction->trigger();
+        manager->FileCommands()->CloseOthersAction->trigger();
         QCOMPARE(fixture.Captions(), QStringList{"New 2"});
         QCOMPARE(fixture.CurrentCaption(), QString("New 2"));
     }
@@ -347,7 +349,7 @@ private slots:
         QCOMPARE(TEncodings::Name(module->Encoding()), QString("ANSI"));
         module->Editor()->append(QString::fromUtf8("日é"));
 
-        manager->SaveAction->trigger();
+        manager->FileCommands()->SaveAction->trigger();
         QCOMPARE(fixture.Answers().Asked(), QStringList{question});
         QCOMPARE(ReadAll(path), written);
         QCOMPARE(TEncodings::Name(module->Encoding()), encoding);
@@ -412,7 +414,7 @@ private slots:
             std::optional<TFileSizeLimit> full;
             if (limit)
                 full.emplace(limit);
-            manager->SaveAction->trigger();
+            manager->FileCommands()->SaveAction->trigger();
         }
         QCOMPARE(ReadAll(path), saved ? text.toLatin1() : old);
         QCOMPARE(Inode(path), inode);
@@ -459,7 +461,7 @@ private slots:
             std::optional<TFileSizeLimit> full;
             if (limit)
                 full.emplace(limit);
-            manager->SaveAction->trigger();
+            manager->FileCommands()->SaveAction->trigger();
         }
         QCOMPARE(Inode(path), inode);
         QCOMPARE(Inode(other), inode);

@@ -1,3 +1,5 @@
+#include "app/EncodingCommands.h"
+#include "app/FileCommands.h"
 #include "app/ActionList.h"
 #include "app/DialogsModule.h"
 #include "app/EncodingMenu.h"
@@ -249,13 +251,13 @@ private slots:
         TManagerModule* manager = fixture.Manager();
         TStatusBar* bar = manager->ViewCommands()->StatusBar();
         manager->CurrentModule()->Editor()->setText("print(1)\n");
-        manager->SaveAsAction->trigger();
+        manager->FileCommands()->SaveAsAction->trigger();
         QCOMPARE(bar->Button(TStatusBar::SyntaxButton)->text(), TStatusBar::SyntaxCaption("Python"));
         QCOMPARE(bar->Button(TStatusBar::ExploreButton)->text(), TStatusBar::ExploreCaption(false, true));
         QVERIFY(!bar->Button(TStatusBar::ExploreButton)->FillColor().isValid());
         QCOMPARE(bar->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(false));
 
-        manager->EncodingMenus.first()->Item(TEncodings::UnicodeTag)->trigger();
+        manager->EncodingCommands()->EncodingMenus.first()->Item(TEncodings::UnicodeTag)->trigger();
         QCOMPARE(bar->Button(TStatusBar::EditorModifiedButton)->text(), TStatusBar::ModifiedCaption(true));
     }
 
