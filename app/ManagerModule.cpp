@@ -3,6 +3,7 @@
 #include "app/ActionList.h"
 #include "app/AppInstances.h"
 #include "app/DialogsModule.h"
+#include "app/DocumentIndex.h"
 #include "app/EditorModule.h"
 #include "app/EncodingMenu.h"
 #include "app/Encodings.h"
@@ -67,6 +68,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     , FManagerForm(new TManagerForm)
     , FSyntaxModule(new TSyntaxModule(this))
     , FDialogsModule(new TDialogsModule(this))
+    , FDocumentIndex(new TDocumentIndex(this))
 {
     Singleton = this;
     setObjectName(QStringLiteral("ManagerModule"));
@@ -291,6 +293,7 @@ TEditorModule* TManagerModule::CreateEditor()
     FViewCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
+    FDocumentIndex->Add(module);
     FCurrentModule = module;
     if (editor->isVisible())
         editor->setFocus();
@@ -311,14 +314,7 @@ void TManagerModule::AttachDefaultHighlighter(TEditorModule* module)
 
 void TManagerModule::SetCurrentEditorFromActiveTab()
 {
-    FCurrentModule = nullptr;
-    const QWidget* activePage = FManagerForm->EditorTabs->currentWidget();
-    for (TEditorModule* module : std::as_const(FEditorModules)) {
-        if (module->Tab() == activePage) {
-            FCurrentModule = module;
-            break;
-        }
-    }
+    FCurrentModule = FDocumentIndex->ByPage(FManagerForm->EditorTabs->currentWidget());
     if (FCurrentModule) {
         // A batch of files keeps its highlighters off until each is shown.
         if (THighlighter* highlighter = TSyntaxModule::HighlighterOf(FCurrentModule->Editor());
@@ -357,12 +353,7 @@ void TManagerModule::ApplyEditorSettingsToAll()
 
 TEditorModule* TManagerModule::FindEditor(const QString& filePath) const
 {
-    if (filePath.isEmpty())
-        return nullptr;
-    for (TEditorModule* module : FEditorModules)
-        if (module->FilePath() == filePath)
-            return module;
-    return nullptr;
+    return FDocumentIndex->ByPath(filePath);
 }
 
 void TManagerModule::ActivateEditor(TEditorModule* module)

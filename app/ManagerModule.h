@@ -10,6 +10,7 @@ class QMenuBar;
 class QTimer;
 class TActionList;
 class TDialogsModule;
+class TDocumentIndex;
 class TEditorModule;
 class TEncodingMenu;
 class THighlighter;
@@ -187,6 +188,7 @@ private:
     TManagerForm* FManagerForm;
     TSyntaxModule* FSyntaxModule;
     TDialogsModule* FDialogsModule;
+    TDocumentIndex* FDocumentIndex;
     TViewCommands* FViewCommands = nullptr;
     QMenuBar* FMainMenu = nullptr;
 
