@@ -47,6 +47,7 @@ bench: configure
 	$(BUILD_DIR)/bench/EncodingBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SessionBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SyntaxBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bench/OpenFilesBench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR)

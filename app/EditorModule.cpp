@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int MarginCount = 5;
@@ -86,7 +87,7 @@ TEditorModule::TEditorModule(QTabWidget* tabs, QObject* parent)
     SetUpEditor();
     SetUpKeyBindings();
 
-    tabs->addTab(FTab, QString());
+    FTabIndex = tabs->addTab(FTab, QString());
     tabs->setCurrentWidget(FTab);
 }
 
@@ -94,19 +95,37 @@ TEditorModule::~TEditorModule()
 {
     // The tab strip may already be gone when the whole area closes first.
     if (FTabs && FTab)
-        FTabs->removeTab(FTabs->indexOf(FTab));
+        FTabs->removeTab(TabIndex());
     delete FTab;
 }
 
 QString TEditorModule::Caption() const
 {
-    return FTabs && FTab ? FTabs->tabText(FTabs->indexOf(FTab)) : QString();
+    return FTabs && FTab ? FTabs->tabText(TabIndex()) : QString();
 }
 
 void TEditorModule::SetCaption(const QString& caption)
 {
     if (FTabs && FTab)
-        FTabs->setTabText(FTabs->indexOf(FTab), caption);
+        FTabs->setTabText(TabIndex(), caption);
+}
+
+int TEditorModule::TabIndex() const
+{
+    if (!FTabs || !FTab)
+        return -1;
+    // Mostly where it was last time; looking through every tab is the fallback.
+    if (FTabs->widget(FTabIndex) != FTab)
+        FTabIndex = FTabs->indexOf(FTab);
+    return FTabIndex;
+}
+
+void TEditorModule::SetFilePath(const QString& path)
+{
+    if (path == FFilePath)
+        return;
+    const QString previous = std::exchange(FFilePath, path);
+    emit FilePathChanged(previous);
 }
 
 bool TEditorModule::IsBlank() const

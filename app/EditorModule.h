@@ -30,7 +30,7 @@ public:
     void SetCaption(const QString& caption);
 
     QString FilePath() const { return FFilePath; }
-    void SetFilePath(const QString& path) { FFilePath = path; }
+    void SetFilePath(const QString& path);
     qint64 LastFileSize() const { return FLastFileSize; }
     void SetLastFileSize(qint64 size) { FLastFileSize = size; }
     // The file as this document last read or wrote it.
@@ -68,12 +68,18 @@ public:
     // Empty after trimming blanks and line breaks.
     bool IsBlank() const;
 
+signals:
+    void FilePathChanged(const QString& previous);
+
 private:
     void SetUpEditor();
     void SetUpKeyBindings();
+    // The page's index in the tabs; -1 once either is gone.
+    int TabIndex() const;
 
     QPointer<QTabWidget> FTabs;
     QPointer<QWidget> FTab;
+    mutable int FTabIndex = -1;
     QsciScintilla* FEditor = nullptr;
     QString FFilePath;
     qint64 FLastFileSize = -1;

@@ -6,6 +6,7 @@
 #include "app/CommandGuard.h"
 #include "app/CommandIds.h"
 #include "app/DialogsModule.h"
+#include "app/DocumentIndex.h"
 #include "app/EditorModule.h"
 #include "app/EncodingCommands.h"
 #include "app/FileCommands.h"
@@ -63,6 +64,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     , FManagerForm(new TManagerForm)
     , FSyntaxModule(new TSyntaxModule(this))
     , FDialogsModule(new TDialogsModule(this))
+    , FDocumentIndex(new TDocumentIndex(this))
 {
     Singleton = this;
     setObjectName(QStringLiteral("ManagerModule"));
@@ -216,6 +218,7 @@ TEditorModule* TManagerModule::CreateEditor()
     FViewCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
+    FDocumentIndex->Add(module);
     FCurrentModule = module;
     if (editor->isVisible())
         editor->setFocus();
@@ -236,14 +239,7 @@ void TManagerModule::AttachDefaultHighlighter(TEditorModule* module)
 
 void TManagerModule::SetCurrentEditorFromActiveTab()
 {
-    FCurrentModule = nullptr;
-    const QWidget* activePage = FManagerForm->EditorTabs->currentWidget();
-    for (TEditorModule* module : std::as_const(FEditorModules)) {
-        if (module->Tab() == activePage) {
-            FCurrentModule = module;
-            break;
-        }
-    }
+    FCurrentModule = FDocumentIndex->ByPage(FManagerForm->EditorTabs->currentWidget());
     if (FCurrentModule) {
         // A batch of files keeps its highlighters off until each is shown.
         if (THighlighter* highlighter = TSyntaxModule::HighlighterOf(FCurrentModule->Editor());
@@ -282,12 +278,7 @@ void TManagerModule::ApplyEditorSettingsToAll()
 
 TEditorModule* TManagerModule::FindEditor(const QString& filePath) const
 {
-    if (filePath.isEmpty())
-        return nullptr;
-    for (TEditorModule* module : FEditorModules)
-        if (module->FilePath() == filePath)
-            return module;
-    return nullptr;
+    return FDocumentIndex->ByPath(filePath);
 }
 
 void TManagerModule::ActivateEditor(TEditorModule* module)

@@ -11,6 +11,8 @@ class TActionList;
 class TChangeMonitor;
 class TCommandGuard;
 class TDialogsModule;
+class TDocumentIndex;
+class TDocumentIndex;
 class TEditorModule;
 class TEncodingCommands;
 class TFileCommands;
@@ -148,6 +150,7 @@ private:
     TManagerForm* FManagerForm;
     TSyntaxModule* FSyntaxModule;
     TDialogsModule* FDialogsModule;
+    TDocumentIndex* FDocumentIndex;
     QMenuBar* FMainMenu = nullptr;
     TFileCommands* FFileCommands = nullptr;
     TFileOpener* FFileOpener = nullptr;

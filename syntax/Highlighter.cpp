@@ -185,11 +185,16 @@ void THighlighter::Detach(QsciScintilla* editor)
     disconnect(editor, &QObject::destroyed, this, &THighlighter::Forget);
     editor->setProperty(HighlighterProperty, QVariant());
     delete FRuleLexers.take(editor);
+    const bool installed = FInstalled.contains(editor);
     Forget(editor);
 
-    editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
+    // An editor this highlighter never styled has no lexing of it to undo;
+    // setting the null lexer would only give it a lexer state to keep.
+    if (installed)
+        editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
     ApplyStyles(editor);
-    editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+    if (installed)
+        editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
 }
 
 QList<QsciScintilla*> THighlighter::Editors() const
@@ -216,6 +221,7 @@ void THighlighter::SetEnabled(bool enabled)
             Install(editor);
         } else {
             delete FRuleLexers.take(editor);
+            FInstalled.remove(editor);
             editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
             ApplyStyles(editor);
             editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
@@ -226,6 +232,7 @@ void THighlighter::SetEnabled(bool enabled)
 void THighlighter::Install(QsciScintilla* editor)
 {
     delete FRuleLexers.take(editor);
+    FInstalled.insert(editor);
     if (FLanguage.LexerName) {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, FLanguage.LexerName);
         for (const TKeywordSet& set : FLanguage.Keywords)
@@ -282,4 +289,5 @@ void THighlighter::Forget(QObject* editor)
     // A dying editor deletes its rule lexer itself, as its child.
     FEditors.removeIf([editor](const QPointer<QsciScintilla>& e) { return !e || e == editor; });
     FRuleLexers.remove(editor);
+    FInstalled.remove(editor);
 }

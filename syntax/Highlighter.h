@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 
 #include <array>
@@ -81,5 +82,7 @@ private:
     std::array<int, 256> FStyleAttribute;
     QList<QPointer<QsciScintilla>> FEditors;
     QHash<QObject*, QPointer<TRuleLexer>> FRuleLexers;
+    // The editors this highlighter has set its lexer on and not reset since.
+    QSet<const QObject*> FInstalled;
     bool FEnabled = true;
 };

@@ -2,6 +2,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace {
 constexpr int GlyphSize = 14;
@@ -27,11 +28,22 @@ QPixmap TBookmarkGlyphs::Glyph(int bookmark, qreal devicePixelRatio)
     return pixmap;
 }
 
+QPixmap TBookmarkGlyphs::SharedGlyph(int bookmark, qreal devicePixelRatio)
+{
+    const QString key = QStringLiteral("TovelBookmarkGlyph/%1@%2").arg(bookmark).arg(devicePixelRatio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = Glyph(bookmark, devicePixelRatio);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
 void TBookmarkGlyphs::Install(QsciScintilla* editor, bool gutterVisible)
 {
     int mask = 0;
     for (int bookmark = FirstBookmark; bookmark <= LastBookmark; ++bookmark) {
-        editor->markerDefine(Glyph(bookmark, editor->devicePixelRatioF()), bookmark);
+        editor->markerDefine(SharedGlyph(bookmark, editor->devicePixelRatioF()), bookmark);
         mask |= 1 << bookmark;
     }
     editor->setMarginType(BookmarkMargin, QsciScintilla::SymbolMargin);

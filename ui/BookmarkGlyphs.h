@@ -16,6 +16,9 @@ public:
     static constexpr int LastBookmark = 9;
 
     static QPixmap Glyph(int bookmark, qreal devicePixelRatio = 1.0);
+    // The same glyph, drawn once and shared: every editor keeps its marker
+    // images, and a pixmap of its own costs each one the image and its painter.
+    static QPixmap SharedGlyph(int bookmark, qreal devicePixelRatio = 1.0);
     // Defines the nine markers and gives them their margin, shown with the gutter.
     static void Install(QsciScintilla* editor, bool gutterVisible);
 };

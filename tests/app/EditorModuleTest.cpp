@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -29,6 +30,28 @@ private slots:
         QCOMPARE(module.Editor()->wrapMode(), QsciScintilla::WrapNone);
         module.SetCaption("New 7");
         QCOMPARE(tabs.tabText(1), QString("New 7"));
+    }
+
+    void captionsFollowTheirPagesAsTabsMoveAndClose()
+    {
+        QTabWidget tabs;
+        auto* first = new TEditorModule(&tabs);
+        auto* second = new TEditorModule(&tabs);
+        auto* third = new TEditorModule(&tabs);
+        first->SetCaption("1");
+        second->SetCaption("2");
+        third->SetCaption("3");
+        tabs.tabBar()->moveTab(0, 2);
+        first->SetCaption("one");
+        QCOMPARE(tabs.tabText(2), QString("one"));
+        delete second;
+        third->SetCaption("three");
+        QCOMPARE(tabs.tabText(0), QString("three"));
+        QCOMPARE(first->Caption(), QString("one"));
+        delete first;
+        QCOMPARE(tabs.count(), 1);
+        QCOMPARE(third->Caption(), QString("three"));
+        delete third;
     }
 
     void destructionRemovesTheTab()

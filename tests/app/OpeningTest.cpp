@@ -1,3 +1,4 @@
+#include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "base/Encodings.h"
 #include "app/ManagerModule.h"
@@ -148,6 +149,34 @@ private slots:
         QCOMPARE(fixture.CurrentCaption(), QString("case.txt"));
         manager->OpenFiles({upper});
         QCOMPARE(fixture.Captions(), (QStringList{"case.txt", "New 1", "CASE.txt"}));
+    }
+
+    void documentsAreFoundByThePathTheyHaveNow()
+    {
+        TEditorFixture fixture;
+        const QString first = fixture.Environment().WriteFile("first.txt", "1");
+        const QString other = fixture.Environment().WriteFile("other.txt", "2");
+        const QString renamed = fixture.Environment().Home() + "/renamed.txt";
+        fixture.Answers().AnswerChooser(TDialogsModule::SaveDialogTitle(), {renamed});
+        fixture.Start();
+        TManagerModule* manager = fixture.Manager();
+        manager->OpenFiles({first, other});
+        manager->SaveAsAction->trigger();
+        QCOMPARE(fixture.Captions(), (QStringList{"other.txt", "renamed.txt"}));
+
+        // The new name finds the document; the old one is free for the file again.
+        manager->OpenFiles({renamed});
+        QCOMPARE(fixture.Captions(), (QStringList{"other.txt", "renamed.txt"}));
+        manager->OpenFiles({first});
+        QCOMPARE(fixture.Captions(), (QStringList{"other.txt", "renamed.txt", "first.txt"}));
+
+        // A closed document is not found either.
+        manager->OpenFiles({other});
+        QCOMPARE(fixture.CurrentCaption(), QString("other.txt"));
+        manager->CloseAction->trigger();
+        manager->OpenFiles({other});
+        QCOMPARE(fixture.Captions(), (QStringList{"renamed.txt", "first.txt", "other.txt"}));
+        QVERIFY(fixture.Answers().Unexpected().isEmpty());
     }
 
     void shortcutsOpenTheirTarget()
