@@ -2,6 +2,7 @@
 
 #include "app/Encodings.h"
 #include "syntax/EditorSettings.h"
+#include "syntax/LongLineView.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -119,6 +120,7 @@ bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* force
     const std::optional<TLoadedFile> loaded = TDocumentFile::Load(FEditor, path, forced, error);
     if (!loaded)
         return false;
+    TLongLineView::Update(FEditor);
     FForcedModified = false;
     FEncoding = loaded->Encoding;
     FLineBreak = loaded->LineBreak;
@@ -141,6 +143,7 @@ void TEditorModule::SetModified(bool modified)
 void TEditorModule::SetText(const QString& text)
 {
     FEditor->setText(text);
+    TLongLineView::Update(FEditor);
     FLineBreak = TLineBreaks::Detect(text);
 }
 

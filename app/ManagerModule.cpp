@@ -19,6 +19,7 @@
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/HighlighterChooser.h"
+#include "syntax/LongLineView.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkGlyphs.h"
@@ -611,7 +612,7 @@ bool TManagerModule::OpenEntry(QString path, const TTextEncoding* encoding, bool
         return false;
     }
     module->SetFilePath(path);
-    editor->setWrapMode(TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    TLongLineView::SetWrapMode(editor, TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     module->SetLastFileSize(TBehaviourConfig::Values.MonitoringExternal ? TSysUtils::GetSizeOfFile(path) : -1);
 
     // Off while the batch loads; it comes on when the document is first shown.

@@ -1,5 +1,6 @@
 #include "syntax/Highlighter.h"
 
+#include "syntax/LongLineView.h"
 #include "syntax/RuleLexer.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -186,10 +187,7 @@ void THighlighter::Detach(QsciScintilla* editor)
     editor->setProperty(HighlighterProperty, QVariant());
     delete FRuleLexers.take(editor);
     Forget(editor);
-
-    editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
-    ApplyStyles(editor);
-    editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+    ShowPlain(editor);
 }
 
 QList<QsciScintilla*> THighlighter::Editors() const
@@ -216,16 +214,31 @@ void THighlighter::SetEnabled(bool enabled)
             Install(editor);
         } else {
             delete FRuleLexers.take(editor);
-            editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
-            ApplyStyles(editor);
-            editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+            ShowPlain(editor);
         }
+    }
+}
+
+void THighlighter::Reinstall(QsciScintilla* editor)
+{
+    if (Of(editor) != this)
+        return;
+    if (FEnabled) {
+        Install(editor);
+    } else {
+        delete FRuleLexers.take(editor);
+        ShowPlain(editor);
     }
 }
 
 void THighlighter::Install(QsciScintilla* editor)
 {
     delete FRuleLexers.take(editor);
+    if (TLongLineView* view = TLongLineView::Of(editor)) {
+        ApplyStyles(editor);
+        view->TakeStyling();
+        return;
+    }
     if (FLanguage.LexerName) {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, FLanguage.LexerName);
         for (const TKeywordSet& set : FLanguage.Keywords)
@@ -240,6 +253,18 @@ void THighlighter::Install(QsciScintilla* editor)
     }
     ApplyStyles(editor);
     // Restyle from the top as the text comes into view, not now.
+    editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+}
+
+void THighlighter::ShowPlain(QsciScintilla* editor) const
+{
+    if (TLongLineView* view = TLongLineView::Of(editor)) {
+        ApplyStyles(editor);
+        view->TakeStyling();
+        return;
+    }
+    editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
+    ApplyStyles(editor);
     editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
 }
 

@@ -9,6 +9,7 @@
 #include "config/InterfaceConfig.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
+#include "syntax/LongLineView.h"
 #include "syntax/SyntaxModule.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/ManagerForm.h"
@@ -323,7 +324,7 @@ void TViewCommands::SetWordwrap(bool wrap)
     WordwrapAction->setChecked(wrap);
     MenuWordwrapAction->setChecked(wrap);
     if (QsciScintilla* editor = CurrentEditor())
-        editor->setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+        TLongLineView::SetWrapMode(editor, wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
 }
 
 void TViewCommands::RunWithHighlighterOff(void (QsciScintilla::*command)())
