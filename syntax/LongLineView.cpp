@@ -89,6 +89,9 @@ TLongLineView::TLongLineView(QsciScintilla* editor)
     setObjectName(QStringLiteral("LongLineView"));
     connect(FEditor, &QsciScintillaBase::SCN_STYLENEEDED, this, &TLongLineView::StyleNeeded);
     connect(FEditor, &QsciScintillaBase::SCN_UPDATEUI, this, &TLongLineView::CaretMoved);
+    // QScintilla works out the caret's column on every caret move, counting
+    // from the start of the line; this view reports the moves itself.
+    disconnect(FEditor, SIGNAL(SCN_UPDATEUI(int)), FEditor, SLOT(handleUpdateUI(int)));
     connect(FEditor, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
                 TextChanged(position, type, length);
@@ -108,8 +111,11 @@ bool TLongLineView::HasLongLine(const char* text, long length)
 void TLongLineView::Update(QsciScintilla* editor)
 {
     const long length = Send(editor, Sci::SCI_GETLENGTH);
-    // Right after a load the text is already in one piece.
-    const auto* text = reinterpret_cast<const char*>(Send(editor, Sci::SCI_GETCHARACTERPOINTER));
+    // Right after a load the text is already in one piece; asking for the
+    // character pointer instead would make room for a terminating null,
+    // which copies the whole text into a bigger buffer.
+    const auto* text = reinterpret_cast<const char*>(
+        Send(editor, Sci::SCI_GETRANGEPOINTER, 0, length));
     const bool needed = HasLongLine(text, length);
     TLongLineView* view = Of(editor);
     if (!needed && !view)
@@ -119,6 +125,7 @@ void TLongLineView::Update(QsciScintilla* editor)
         SetWrapMode(editor, editor->wrapMode());
     } else if (!needed) {
         Send(editor, Sci::SCI_STYLESETVISIBLE, HiddenStyle, 1);
+        connect(editor, SIGNAL(SCN_UPDATEUI(int)), editor, SLOT(handleUpdateUI(int)));
         delete view;
         view = nullptr;
         SetWrapMode(editor, TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
@@ -240,6 +247,14 @@ bool TLongLineView::PlaceWindow()
 
 void TLongLineView::CaretMoved()
 {
+    const long caret = Send(FEditor, Sci::SCI_GETCURRENTPOS);
+    if (caret != FCaret) {
+        FCaret = caret;
+        // The index is the byte in the line, not the column: nothing here
+        // reads it, and the column is counted from the line's start.
+        const long line = Send(FEditor, Sci::SCI_LINEFROMPOSITION, caret);
+        emit FEditor->cursorPositionChanged(int(line), int(caret - Send(FEditor, Sci::SCI_POSITIONFROMLINE, line)));
+    }
     // At once, even when Scintilla reports this from a paint (it then paints
     // again): a paint with the caret out of the window shows the row that
     // holds the whole hidden rest, and painting that walks all of it.

@@ -65,4 +65,5 @@ private:
     long FWindowStart = 0;
     long FWindowEnd = 0;
     bool FStyled = false;
+    long FCaret = -1;
 };

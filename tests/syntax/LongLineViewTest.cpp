@@ -10,6 +10,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,9 +153,12 @@ private slots:
         QVERIFY(!Hidden(text.size() - 1));
         QVERIFY(CaretInView());
 
+        // The status bar follows the caret through this signal.
+        QSignalSpy moves(editor, &QsciScintilla::cursorPositionChanged);
         const long middle = long(text.size()) / 2;
         Send(editor, Sci::SCI_GOTOPOS, static_cast<unsigned long>(middle));
         Paint();
+        QCOMPARE(moves.size(), 1);
         QVERIFY(view->WindowStart() < middle && middle < view->WindowEnd());
         QVERIFY(Hidden(view->WindowStart() - 1));
         QVERIFY(!Hidden(view->WindowStart()));
@@ -191,6 +195,11 @@ private slots:
         QCOMPARE(editor->wrapMode(), QsciScintilla::WrapNone);
         QVERIFY(Send(editor, Sci::SCI_STYLEGETVISIBLE, TLongLineView::HiddenStyle));
         QVERIFY(Send(editor, Sci::SCI_GETSTYLEAT, 0) != 0); // "int" is a keyword again
+        QSignalSpy moves(editor, &QsciScintilla::cursorPositionChanged);
+        Send(editor, Sci::SCI_GOTOPOS, 4UL);
+        Paint();
+        QCOMPARE(moves.size(), 1);
+        QCOMPARE(moves.at(0).at(1).toInt(), 4);
     }
 
     void savesByteForByte_data()
