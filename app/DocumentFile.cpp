@@ -39,7 +39,11 @@ public:
         FEditor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(FEventMask));
         FEditor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1ul);
         FEditor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        FEditor->SendScintilla(QsciScintilla::SCI_GOTOPOS, 0ul);
+        // To the start without "go to", which lays the first line out to show
+        // the caret: for a line of megabytes that is most of the load.
+        FEditor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, 0ul);
+        FEditor->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, 0ul);
+        FEditor->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0ul);
         FEditor->SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
     }
 

@@ -2,6 +2,7 @@
 
 #include "base/Encodings.h"
 #include "syntax/EditorSettings.h"
+#include "syntax/LongLineView.h"
 #include "ui/Bookmarks.h"
 
 #include <Qsci/qscicommand.h>
@@ -139,6 +140,7 @@ bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* force
     const std::optional<TLoadedFile> loaded = TDocumentFile::Load(FEditor, path, forced, error);
     if (!loaded)
         return false;
+    TLongLineView::Update(FEditor);
     FForcedModified = false;
     FEncoding = loaded->Encoding;
     FFileEncoding = loaded->Encoding;
@@ -163,6 +165,7 @@ void TEditorModule::SetModified(bool modified)
 void TEditorModule::SetText(const QString& text)
 {
     FEditor->setText(text);
+    TLongLineView::Update(FEditor);
     FLineBreak = TLineBreaks::Detect(text);
 }
 

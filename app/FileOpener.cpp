@@ -14,6 +14,7 @@
 #include "config/InterfaceConfig.h"
 #include "syntax/Highlighter.h"
 #include "syntax/HighlighterChooser.h"
+#include "syntax/LongLineView.h"
 #include "syntax/SyntaxModule.h"
 #include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
@@ -208,7 +209,7 @@ bool TFileOpener::OpenEntry(QString path, const TTextEncoding* encoding, bool* e
         return false;
     }
     module->SetFilePath(path);
-    editor->setWrapMode(TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    TLongLineView::SetWrapMode(editor, TEditorConfig::Values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
     module->SetLastFileSize(TBehaviourConfig::Values.MonitoringExternal ? TSysUtils::GetSizeOfFile(path) : -1);
 
     // Off while the batch loads; it comes on when the document is first shown.

@@ -1,10 +1,14 @@
 // Opening a 100 MB file into a document's editor control (read, detect,
-// decode, ready to paint) and saving it again, with `cat` as the floor.
+// decode, ready to paint) and saving it again, with `cat` as the floor; and
+// opening it as the program does, up to a shown window that has painted the
+// text and scrolled to its end and back.
 
 #include "app/EditorModule.h"
 #include "base/Encodings.h"
 #include "base/TextEncoding.h"
 #include "bench/PeakMemory.h"
+#include "syntax/EditorSettings.h"
+#include "syntax/SyntaxModule.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
@@ -86,6 +90,53 @@ void OpenIntoEditor(benchmark::State& state, const std::string& name)
     Report(state, path, peak);
 }
 
+// Paints the editor now, as the window system would after a change.
+void Paint(TEditorModule& module)
+{
+    module.Editor()->viewport()->repaint();
+    QApplication::processEvents();
+}
+
+// What the user waits for: the file read into a shown editor with the
+// settings and a highlighter, painted, then the caret moved to the end of the
+// text and back to the start, each move painted.
+void OpenAndShow(benchmark::State& state, const std::string& name)
+{
+    const QString path = Samples().at(name);
+    TSyntaxModule syntax;
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto tabs = std::make_unique<QTabWidget>();
+        tabs->resize(1000, 700);
+        tabs->show();
+        QApplication::processEvents();
+        TPeakMemory memory;
+        state.ResumeTiming();
+
+        auto module = std::make_unique<TEditorModule>(tabs.get());
+        QsciScintilla* editor = module->Editor();
+        TEditorSettings::ApplyEditorSettings(editor);
+        QString error;
+        if (!module->LoadFromFile(path, nullptr, &error))
+            state.SkipWithError(qPrintable(error));
+        TSyntaxModule::Attach(editor, syntax.Highlighter(QStringLiteral("PlainText")));
+        Paint(*module);
+        for (int command : {QsciScintilla::SCI_DOCUMENTEND, QsciScintilla::SCI_DOCUMENTSTART,
+                            QsciScintilla::SCI_PAGEDOWN}) {
+            editor->SendScintilla(command);
+            Paint(*module);
+        }
+
+        state.PauseTiming();
+        peak = std::max(peak, memory.ExtraMb());
+        module.reset();
+        tabs.reset();
+        state.ResumeTiming();
+    }
+    Report(state, path, peak);
+}
+
 // A target with a second hard link is written in place: its new content goes
 // to a temporary file first, its old content to a copy in the cache folder.
 void SaveFromEditor(benchmark::State& state, const std::string& name, bool hardLinked)
@@ -124,6 +175,9 @@ int main(int argc, char** argv)
     WriteSample(dir, "utf8", world, TEncodings::UTF8NoBOM());
     WriteSample(dir, "ansi", latin, TEncodings::ANSI());
     WriteSample(dir, "utf16le", world, TEncodings::Unicode());
+    // The same text as "utf8" with no line break at all.
+    const QString oneLine = QString::fromUtf16(world).remove(u'\n');
+    WriteSample(dir, "oneline", oneLine, TEncodings::UTF8NoBOM());
 
     for (const char* name : {"utf8", "ansi", "utf16le"}) {
         const std::string file = name;
@@ -141,6 +195,13 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("SaveHardLinked/utf8", SaveFromEditor, std::string("utf8"), true)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(3);
+    for (const char* name : {"utf8", "oneline"}) {
+        const std::string file = name;
+        benchmark::RegisterBenchmark(("OpenAndShow/" + file).c_str(), OpenAndShow, file)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->Iterations(1);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,7 @@
 #include "config/WinColor.h"
 #include "syntax/EditorCaret.h"
 #include "syntax/EditorGutter.h"
+#include "syntax/LongLineView.h"
 
 #include <Qsci/qscilexer.h>
 #include <Qsci/qsciscintilla.h>
@@ -109,7 +110,7 @@ void TEditorSettings::ApplyEditorSettings(QsciScintilla* editor)
 
     TEditorCaret::Of(editor)->SetShapes(values.InsertCaret, values.OverwriteCaret);
     settings->ApplySelectionMode();
-    editor->setWrapMode(values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+    TLongLineView::SetWrapMode(editor, values.Wordwrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
 
     settings->ApplyOptions();
 }

@@ -1,5 +1,6 @@
 #include "syntax/Highlighter.h"
 
+#include "syntax/LongLineView.h"
 #include "syntax/RuleLexer.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -187,14 +188,12 @@ void THighlighter::Detach(QsciScintilla* editor)
     delete FRuleLexers.take(editor);
     const bool installed = FInstalled.contains(editor);
     Forget(editor);
-
     // An editor this highlighter never styled has no lexing of it to undo;
     // setting the null lexer would only give it a lexer state to keep.
     if (installed)
-        editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
-    ApplyStyles(editor);
-    if (installed)
-        editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+        ShowPlain(editor);
+    else
+        ApplyStyles(editor);
 }
 
 QList<QsciScintilla*> THighlighter::Editors() const
@@ -222,10 +221,21 @@ void THighlighter::SetEnabled(bool enabled)
         } else {
             delete FRuleLexers.take(editor);
             FInstalled.remove(editor);
-            editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
-            ApplyStyles(editor);
-            editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+            ShowPlain(editor);
         }
+    }
+}
+
+void THighlighter::Reinstall(QsciScintilla* editor)
+{
+    if (Of(editor) != this)
+        return;
+    if (FEnabled) {
+        Install(editor);
+    } else {
+        delete FRuleLexers.take(editor);
+        FInstalled.remove(editor);
+        ShowPlain(editor);
     }
 }
 
@@ -233,6 +243,11 @@ void THighlighter::Install(QsciScintilla* editor)
 {
     delete FRuleLexers.take(editor);
     FInstalled.insert(editor);
+    if (TLongLineView* view = TLongLineView::Of(editor)) {
+        ApplyStyles(editor);
+        view->TakeStyling();
+        return;
+    }
     if (FLanguage.LexerName) {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, FLanguage.LexerName);
         for (const TKeywordSet& set : FLanguage.Keywords)
@@ -247,6 +262,18 @@ void THighlighter::Install(QsciScintilla* editor)
     }
     ApplyStyles(editor);
     // Restyle from the top as the text comes into view, not now.
+    editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
+}
+
+void THighlighter::ShowPlain(QsciScintilla* editor) const
+{
+    if (TLongLineView* view = TLongLineView::Of(editor)) {
+        ApplyStyles(editor);
+        view->TakeStyling();
+        return;
+    }
+    editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_NULL);
+    ApplyStyles(editor);
     editor->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0UL, 0L);
 }
 

@@ -71,9 +71,16 @@ public:
     bool Enabled() const { return FEnabled; }
     // Disabled: every attached editor shows its text plain and no lexing runs.
     void SetEnabled(bool enabled);
+    // Sets `editor`'s lexer again, as enabled or not, after its long-line
+    // view came or went.
+    void Reinstall(QsciScintilla* editor);
 
 private:
+    // Styling by the language's lexer, or by the long-line view while the
+    // editor has one.
     void Install(QsciScintilla* editor);
+    // Plain text with no lexing (the long-line view still styles).
+    void ShowPlain(QsciScintilla* editor) const;
     void ApplyStyles(QsciScintilla* editor) const;
     void Forget(QObject* editor);
 

@@ -12,6 +12,9 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 using Sci = QsciScintillaBase;
@@ -27,6 +30,32 @@ const char* const ButtonNames[TStatusBar::ButtonCount] = {
 long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
 {
     return editor->SendScintilla(message, wParam, lParam);
+}
+
+// Characters between two positions. Scintilla's own count steps from one
+// character to the next, which on a line of megabytes is felt on every caret
+// move; in UTF-8 they are the bytes that do not continue a sequence.
+long CountCharacters(const QsciScintilla* editor, long start, long end)
+{
+    if (end <= start)
+        return 0;
+    if (Send(editor, Sci::SCI_GETCODEPAGE) != Sci::SC_CP_UTF8)
+        return Send(editor, Sci::SCI_COUNTCHARACTERS, start, end);
+    const auto* text = reinterpret_cast<const unsigned char*>(
+        Send(editor, Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
+    const long length = end - start;
+    long continuing = 0;
+    long i = 0;
+    // Eight bytes at a time: a continuation byte has its top bit set and the
+    // next one clear.
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        continuing += std::popcount(word & ~(word << 1) & 0x8080808080808080ull);
+    }
+    for (; i < length; ++i)
+        continuing += (text[i] & 0xC0) == 0x80;
+    return length - continuing;
 }
 } // namespace
 
@@ -162,13 +191,13 @@ TStatusBar::TCaption TStatusBar::CaretCaption(const QsciScintilla* editor)
     const long position = Send(editor, Sci::SCI_GETCURRENTPOS);
     const long line = Send(editor, Sci::SCI_LINEFROMPOSITION, position);
     const long lineStart = Send(editor, Sci::SCI_POSITIONFROMLINE, line);
-    const long column = Send(editor, Sci::SCI_COUNTCHARACTERS, lineStart, position) + 1;
+    const long column = CountCharacters(editor, lineStart, position) + 1;
     // Counted in place: copying a large selection on every caret move is not.
     long selected = 0;
     const long selections = Send(editor, Sci::SCI_GETSELECTIONS);
     for (long i = 0; i < selections; ++i)
-        selected += Send(editor, Sci::SCI_COUNTCHARACTERS, Send(editor, Sci::SCI_GETSELECTIONNSTART, i),
-                         Send(editor, Sci::SCI_GETSELECTIONNEND, i));
+        selected += CountCharacters(editor, Send(editor, Sci::SCI_GETSELECTIONNSTART, i),
+                                    Send(editor, Sci::SCI_GETSELECTIONNEND, i));
     return CaretCaption(int(column), int(line + 1), int(Send(editor, Sci::SCI_GETLINECOUNT)),
                         int(std::min<long>(selected, INT_MAX)));
 }

@@ -14,6 +14,7 @@
 #include "config/InterfaceConfig.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
+#include "syntax/LongLineView.h"
 #include "syntax/SyntaxModule.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/ManagerForm.h"
@@ -360,7 +361,7 @@ void TViewCommands::SetWordwrap(bool wrap)
     WordwrapAction->setChecked(wrap);
     MenuWordwrapAction->setChecked(wrap);
     if (QsciScintilla* editor = CurrentEditor())
-        editor->setWrapMode(wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
+        TLongLineView::SetWrapMode(editor, wrap ? QsciScintilla::WrapWord : QsciScintilla::WrapNone);
 }
 
 void TViewCommands::RunWithHighlighterOff(void (QsciScintilla::*command)())

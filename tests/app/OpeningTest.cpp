@@ -1,5 +1,6 @@
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
+#include "app/FileCommands.h"
 #include "base/Encodings.h"
 #include "app/ManagerModule.h"
 #include "app/OpenFilesProgressForm.h"
@@ -161,7 +162,7 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->OpenFiles({first, other});
-        manager->SaveAsAction->trigger();
+        manager->FileCommands()->SaveAsAction->trigger();
         QCOMPARE(fixture.Captions(), (QStringList{"other.txt", "renamed.txt"}));
 
         // The new name finds the document; the old one is free for the file again.
@@ -173,7 +174,7 @@ private slots:
         // A closed document is not found either.
         manager->OpenFiles({other});
         QCOMPARE(fixture.CurrentCaption(), QString("other.txt"));
-        manager->CloseAction->trigger();
+        manager->FileCommands()->CloseAction->trigger();
         manager->OpenFiles({other});
         QCOMPARE(fixture.Captions(), (QStringList{"renamed.txt", "first.txt", "other.txt"}));
         QVERIFY(fixture.Answers().Unexpected().isEmpty());

@@ -82,6 +82,8 @@ private slots:
         QTest::newRow("three selected on line 2") << "abc\nabcdefgh\nxyz" << 1 << 1 << 1 << 4 << " 5 [3] : 2 / 3 ";
         QTest::newRow("selected backwards") << "abc\nabcdefgh\nxyz" << 1 << 7 << 1 << 4 << " 5 [3] : 2 / 3 ";
         QTest::newRow("characters, not bytes") << QString("äöü€x") << 0 << 1 << 0 << 4 << " 5 [3] : 1 / 1 ";
+        QTest::newRow("characters over many bytes")
+            << QString("日本語のテキスト café naïve façade") << 0 << 0 << 0 << 24 << " 25 [24] : 1 / 1 ";
         QTest::newRow("over a line break") << "ab\ncd" << 0 << 1 << 1 << 1 << " 2 [3] : 2 / 2 ";
     }
 
