@@ -56,6 +56,8 @@ QString TMainForm::InstancesIdentifier()
 
 void TMainForm::FormCreate()
 {
+    // Placed before it shows, so the first activation does not move it.
+    RestorePlacement();
     setAcceptDrops(true);
     FInstances->SetActive(TBehaviourConfig::Values.ReuseInstance);
     connect(FInstances, &TAppInstances::ReceiveCmdLine, this, &TMainForm::InstancesReceiveCmdLine);
@@ -138,19 +140,21 @@ void TMainForm::FormClose()
 
 void TMainForm::RestorePlacement()
 {
-    if (!TInterfaceConfig::Values.LoadMainFormPos)
-        return;
+    // Without stored bounds the window takes the default ones, not whatever
+    // size its contents happen to ask for.
+    const bool stored = TInterfaceConfig::Values.LoadMainFormPos;
+    const TInterfaceConfig::TValues defaults;
+    const TInterfaceConfig::TValues& values = stored ? TInterfaceConfig::Values : defaults;
     // The bounds are the client area's, as stored: the frame is the window
     // manager's, and its size may not be known yet. Far-out values are bad
     // ones; bounded, they cannot overflow.
     const auto bounded = [](int value) { return std::clamp(value, -1'000'000, 1'000'000); };
-    const QRect bounds(bounded(TInterfaceConfig::Values.Left), bounded(TInterfaceConfig::Values.Top),
-                       bounded(TInterfaceConfig::Values.Width), bounded(TInterfaceConfig::Values.Height));
+    const QRect bounds(bounded(values.Left), bounded(values.Top), bounded(values.Width), bounded(values.Height));
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QRect fitted = TWindowPlacement::FitToScreens(bounds.marginsAdded(frame), TWindowPlacement::AvailableAreas());
     setGeometry(fitted.marginsRemoved(frame));
     // A window minimised at exit comes back normal.
-    if (TInterfaceConfig::Values.WindowState == wsMaximized)
+    if (stored && TInterfaceConfig::Values.WindowState == wsMaximized)
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 

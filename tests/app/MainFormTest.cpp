@@ -128,6 +128,8 @@ private slots:
         TInterfaceConfig::Values.LoadMainFormPos = false;
         TInterfaceConfig::Values.Width = 300;
         fixture.Start();
+        // The default bounds, not the stored ones nor the contents' own size.
+        QCOMPARE(fixture.Form()->geometry(), QRect(100, 100, 760, 580));
         fixture.Form()->resize(700, 500);
         fixture.Form()->StorePlacement(false);
         QCOMPARE(TInterfaceConfig::Values.Width, 300);
