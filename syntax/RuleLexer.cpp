@@ -60,6 +60,7 @@ TRuleLexer::TRuleLexer(const TLexerRules& rules, const char* languageName, QObje
 {
     AddWords(FKeywords, rules.Keywords, rules.CaseSensitive);
     AddWords(FSecondary, rules.SecondaryKeywords, rules.CaseSensitive);
+    AddWords(FCommands, rules.Commands, rules.CaseSensitive);
     for (int c = 0; c < 256; ++c) {
         FWordStart[c] = c >= 0x80 || c == '_' || (IsAlnum(c) && !IsDigit(c));
         FWordChar[c] = FWordStart[c] || IsDigit(c);
@@ -159,6 +160,13 @@ void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, 
 {
     auto fill = [styles](size_t from, size_t to, int style) { std::memset(styles + from, style, to - from); };
     size_t i = begin;
+    // Where commands start: after the line's leading blanks, after an
+    // argumentless command and its two blanks, and after the blank that ends
+    // a command's arguments; a label at the line's start reads as arguments.
+    const bool commands = !FCommands.empty();
+    enum { Command, CommandWord, Condition, Arguments };
+    int command = begin < end && (s[begin] == ' ' || s[begin] == '\t') ? Command : Arguments;
+    int depth = 0;
 
     auto closeBlock = [&](size_t from) {
         const char* close = FRules.BlockComments[size_t(state - 1)].Close;
@@ -249,16 +257,51 @@ void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, 
         } else if (IsWordStart(c)) {
             while (j < end && IsWordChar((unsigned char)s[j]))
                 ++j;
-            fill(i, j, KeywordStyle(std::string_view(s + i, j - i)));
+            const std::string_view word(s + i, j - i);
+            int style = KeywordStyle(word);
+            if (commands) {
+                if (command == Command && style == StyleIdentifier && IsCommand(word))
+                    style = StyleKeyword;
+                command = command == Command ? CommandWord : command == CommandWord ? Arguments : command;
+            }
+            fill(i, j, style);
         } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f') {
             while (j < end && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r'))
                 ++j;
             fill(i, j, StyleSpace);
+            if (commands) {
+                if (command == CommandWord || command == Condition) {
+                    // One blank leads to the arguments; two, or none at all, leave none.
+                    command = j - i == 1 && j < end ? Arguments : Command;
+                } else if (command == Arguments && depth == 0 && i > begin && j < end
+                           && !std::strchr("=+-*/\\_&'<>[],:?@^(", s[i - 1]) && IsWordStart((unsigned char)s[j])) {
+                    // A blank between an operand and a word ends the arguments;
+                    // around an operator it is part of the expression.
+                    command = Command;
+                }
+            }
         } else {
             fill(i, j, StyleSymbol);
+            if (commands) {
+                depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
+                if (command == CommandWord)
+                    command = c == ':' ? Condition : Arguments;
+            }
         }
         i = j;
     }
+}
+
+bool TRuleLexer::IsCommand(std::string_view word) const
+{
+    if (FRules.CaseSensitive)
+        return FCommands.find(word) != FCommands.end();
+    char lower[8];
+    if (word.size() > sizeof lower)
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] | 0x20) : word[i];
+    return FCommands.find(std::string_view(lower, word.size())) != FCommands.end();
 }
 
 int TRuleLexer::KeywordStyle(std::string_view word) const

@@ -52,6 +52,7 @@ private:
     bool IsWordStart(unsigned char c) const { return FWordStart[c]; }
     bool IsWordChar(unsigned char c) const { return FWordChar[c]; }
     int KeywordStyle(std::string_view word) const;
+    bool IsCommand(std::string_view word) const;
     static size_t LinkLength(const char* text, size_t at, size_t end, bool& isMail);
 
     struct TWordHash {
@@ -67,6 +68,7 @@ private:
     QByteArray FLanguageName;
     TWordSet FKeywords;
     TWordSet FSecondary;
+    TWordSet FCommands;
     std::vector<QString> FDescriptions;
     std::array<bool, 256> FWordStart{};
     std::array<bool, 256> FWordChar{};

@@ -97,7 +97,7 @@ const char* const VbScriptKeywords =
     "until wend while with xor";
 
 const char* const CobolAKeywords =
-    "identification division environment data procedure section program-id author installation "
+    "identification division environment data procedure section program-id author installation fd sd "
     "date-written date-compiled security configuration source-computer object-computer "
     "special-names input-output file-control i-o-control file working-storage local-storage "
     "linkage screen report declaratives end";
@@ -501,12 +501,21 @@ const TLexerRules CacheRules{
                 "merge new open quit read return set tcommit throw trollback try tstart use view "
                 "while write xecute zbreak zinsert zkill zload zprint zremove zsave ztrap zwrite "
                 "class method classmethod property parameter index query storage",
+    // Functions and special variables, with the abbreviations routines are full of.
     .SecondaryKeywords = "$ascii $case $char $data $extract $find $fnumber $get $increment "
-                         "$justify $length $list $listbuild $listget $listlength $order $piece "
-                         "$qlength $qsubscript $query $random $reverse $select $text $translate "
-                         "$view $horolog $io $job $test $tlevel $username $zdate $ztime",
+                         "$justify $length $list $listbuild $listdata $listfind $listget "
+                         "$listlength $listnext $listsame $listvalid $name $order $piece "
+                         "$qlength $qsubscript $query $random $reverse $select $stack $text "
+                         "$translate $view $zconvert $zdate $zdateh $zdatetime $zdatetimeh "
+                         "$zstrip $ztime $ztimeh $zutil $horolog $io $job $key $storage $test "
+                         "$tlevel $username $x $y $zerror $zhorolog $zname $zreference "
+                         "$ztimestamp $zversion $ecode $estack $etrap "
+                         "$a $c $d $e $f $fn $g $i $j $l $lb $ld $lf $lg $li $ll $ls $lv $n $o $p "
+                         "$q $ql $qs $r $re $s $st $t $tr $v $zcvt $zd $zdh $zdt $zdth $zt $zth "
+                         "$zu $h $k $tl $ze $zh $zn $zr $zts $zv $ec $es $et",
     .SecondaryName = "Function",
     .ExtraWordChars = "$%",
+    .Commands = "b c d e f g h i j k l m n o q r s tc tro ts u v w x zb zi zk zl zp zr zs zw",
 };
 
 const TLexerRules SddRules{
@@ -1055,6 +1064,18 @@ const std::vector<TStyleGroup> HypertextGroups{
     {"Script Variable", K::Variable, {104, 123}},
 };
 
+// The PHP styles of the HTML lexer, for PHP blocks inside other languages.
+const std::vector<TStyleGroup> PhpGroups{
+    {"Comment", K::Comment, {124, 125}},
+    {"Number", K::Number, {122}},
+    {"Reserved Word", K::Keyword, {121}},
+    {"Space", K::Space, {118}},
+    {"String", K::String, {119, 120, 126}},
+    {"Symbol", K::Symbol, {127}},
+    {"Tag", K::Preprocessor, {18}},
+    {"Variable", K::Variable, {104, 123}},
+};
+
 const std::map<std::string, const std::vector<TStyleGroup>*> ScintillaGroups{
     {"cpp", &CppGroups},         {"cppnocase", &CppGroups},     {"python", &PythonGroups},
     {"perl", &PerlGroups},       {"sql", &SqlGroups},           {"vb", &BasicGroups},
@@ -1066,7 +1087,7 @@ const std::map<std::string, const std::vector<TStyleGroup>*> ScintillaGroups{
     {"bash", &BashGroups},       {"flagship", &FlagshipGroups}, {"inno", &InnoGroups},
     {"fcST", &StGroups},         {"COBOL", &CobolGroups},       {"modula", &ModulaGroups},
     {"SML", &SmlGroups},         {"haskell", &HaskellGroups},   {"hypertext", &HypertextGroups},
-    {"xml", &HypertextGroups},
+    {"xml", &HypertextGroups},   {"phpscript", &PhpGroups},
 };
 
 // C-family lexer settings: no greying of inactive #if branches (it would add
@@ -1212,6 +1233,14 @@ const std::vector<TSyntaxLanguage>& SyntaxCatalogue()
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
     };
     return catalogue;
+}
+
+const TSyntaxLanguage* SyntaxLanguageOf(const char* componentName)
+{
+    for (const TSyntaxLanguage& language : SyntaxCatalogue())
+        if (std::strcmp(language.ComponentName, componentName) == 0)
+            return &language;
+    return nullptr;
 }
 
 const std::vector<TStyleGroup>& ScintillaStyleGroups(const char* lexerName)

@@ -74,6 +74,11 @@ struct TLexerRules {
     const char* ExtraWordChars = "";  // besides letters, digits and "_"
     const char* NumberPrefixes = "";  // e.g. "$%" for hexadecimal and binary
     bool LinksOnly = false;           // plain text: only URLs and e-mail addresses
+    // Words that are keywords only where a command starts (Cache's one- and
+    // two-letter command abbreviations, which are also common variable
+    // names): the first word after a line's leading blanks or label, and the
+    // word after the blank that ends a command's arguments.
+    const char* Commands = "";
 };
 
 struct TSyntaxLanguage {
@@ -92,6 +97,8 @@ struct TSyntaxLanguage {
 };
 
 const std::vector<TSyntaxLanguage>& SyntaxCatalogue();
+// The catalogue's row with that component name ("CSS"), or nullptr.
+const TSyntaxLanguage* SyntaxLanguageOf(const char* componentName);
 
 // The attributes of one of Scintilla's lexers, in the order they are offered.
 const std::vector<TStyleGroup>& ScintillaStyleGroups(const char* lexerName);
