@@ -240,8 +240,8 @@ void THighlighter::Install(QsciScintilla* editor)
         FOwnLexers.insert(editor, lexer);
     } else if (FLanguage.LexerName) {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, FLanguage.LexerName);
-        for (const TKeywordSet& set : FLanguage.Keywords)
-            editor->SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(set.Index), set.Words);
+        for (const TKeywordList& list : KeywordLists(FLanguage.Keywords, FLanguage))
+            editor->SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(list.Index), list.Words.c_str());
         for (const TLexerProperty& property : FLanguage.Properties)
             editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, property.Name, property.Value);
     } else {

@@ -150,7 +150,8 @@ TLayeredLexer::TLayeredLexer(const TSyntaxLanguage& language, QObject* parent)
     , FLanguage(language)
     , FPlan(TLayerPlan::Of(language))
     , FPhpOffset(HostLexesPhp(language) ? 0 : PhpStyles)
-    , FHost(std::make_unique<TLexerShadow>(language.LexerName, language.Keywords, language.Properties))
+    , FHost(std::make_unique<TLexerShadow>(language.LexerName, KeywordLists(language.Keywords, language),
+                                         language.Properties))
 {
     FDescriptions.resize(256);
     for (const TStyleGroup& group : StyleGroups(language))
@@ -277,7 +278,8 @@ void TLayeredLexer::styleText(int start, int end)
     if (FPlan.PhpBlocks && std::memchr(FPhpMarks.data(), 1, n)) {
         if (!FPhp) {
             const TSyntaxLanguage* page = SyntaxLanguageOf("PHP");
-            FPhp = std::make_unique<TLexerShadow>("hypertext", page->Keywords, page->Properties);
+            FPhp = std::make_unique<TLexerShadow>("hypertext", KeywordLists(page->Keywords, FLanguage),
+                                                  page->Properties);
         }
         StyleMarked(*FPhp, start, text, length, FPhpMarks.data(), FPhpOffset, false);
     }
@@ -373,8 +375,9 @@ void TLayeredLexer::StyleSheets(long start, const char* text, size_t n, int shee
     if (!any)
         return;
     if (!FCss) {
+        // A page's style sheets are of the CSS version the page is set to.
         const TSyntaxLanguage* css = SyntaxLanguageOf("CSS");
-        FCss = std::make_unique<TLexerShadow>("css", css->Keywords, css->Properties);
+        FCss = std::make_unique<TLexerShadow>("css", KeywordLists(css->Keywords, FLanguage), css->Properties);
     }
     StyleMarked(*FCss, start, text, long(n), FSheetMarks.data(), CssStyles, true);
 }

@@ -15,7 +15,7 @@ struct TTextRange {
 
 } // namespace
 
-TLexerShadow::TLexerShadow(const char* lexerName, const std::vector<TKeywordSet>& keywords,
+TLexerShadow::TLexerShadow(const char* lexerName, const std::vector<TKeywordList>& keywords,
                            const std::vector<TLexerProperty>& properties)
     : FDocument(std::make_unique<QsciScintillaBase>())
 {
@@ -25,8 +25,8 @@ TLexerShadow::TLexerShadow(const char* lexerName, const std::vector<TKeywordSet>
     // Nothing listens to the shadow's changes.
     document.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
     document.SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, lexerName);
-    for (const TKeywordSet& set : keywords)
-        document.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(set.Index), set.Words);
+    for (const TKeywordList& list : keywords)
+        document.SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(list.Index), list.Words.c_str());
     for (const TLexerProperty& property : properties)
         document.SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, property.Name, property.Value);
 }

@@ -15,7 +15,7 @@ class QsciScintillaBase;
 class TLexerShadow
 {
 public:
-    TLexerShadow(const char* lexerName, const std::vector<TKeywordSet>& keywords,
+    TLexerShadow(const char* lexerName, const std::vector<TKeywordList>& keywords,
                  const std::vector<TLexerProperty>& properties);
     ~TLexerShadow();
 

@@ -1,5 +1,6 @@
 #include "syntax/SyntaxCatalogue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -391,21 +392,25 @@ const char* const BatchKeywords =
     "rename rmdir set setlocal shift start time title type ver verify vol";
 
 const char* const HtmlElements =
-    "a abbr address area article aside audio b base bdi bdo blockquote body br button canvas "
-    "caption cite code col colgroup data datalist dd del details dfn dialog div dl dt em embed "
-    "fieldset figcaption figure footer form h1 h2 h3 h4 h5 h6 head header hgroup hr html i iframe "
-    "img input ins kbd label legend li link main map mark menu meta meter nav noscript object ol "
-    "optgroup option output p param picture pre progress q rp rt ruby s samp script section "
-    "select slot small source span strong style sub summary sup table tbody td template textarea "
-    "tfoot th thead time title tr track u ul var video wbr "
-    "accept accesskey action align alt async autocomplete autofocus autoplay charset checked cite "
-    "class cols colspan content contenteditable controls coords crossorigin data datetime default "
-    "defer dir disabled download draggable enctype for form headers height hidden high href "
-    "hreflang http-equiv id integrity lang list loop low max maxlength media method min multiple "
-    "muted name novalidate onblur onchange onclick onerror onfocus oninput onkeydown onkeyup onload "
-    "onmousedown onmouseover onmouseup onsubmit open pattern placeholder poster preload readonly "
-    "rel required reversed rows rowspan sandbox scope selected shape size sizes span spellcheck src "
-    "srcdoc srcset start step style tabindex target title type usemap value width wrap";
+    "a abbr address area b base bdo blockquote body br button caption cite code col colgroup dd del "
+    "dfn div dl dt em fieldset form h1 h2 h3 h4 h5 h6 head hr html i iframe img input ins kbd label "
+    "legend li link map menu meta noscript object ol optgroup option p param pre q s samp script "
+    "select small span strong style sub sup table tbody td textarea tfoot th thead title tr u ul var "
+    "accept accesskey action align alt charset checked cite class cols colspan content coords data "
+    "datetime defer dir disabled enctype for headers height href hreflang http-equiv id lang "
+    "maxlength media method multiple name onblur onchange onclick onfocus onkeydown onkeyup onload "
+    "onmousedown onmouseover onmouseup onsubmit readonly rel rows rowspan scope selected shape size "
+    "span src start style tabindex target title type usemap value width";
+
+// What HTML5 adds to the elements and attributes above.
+const char* const Html5Elements =
+    "article aside audio bdi canvas data datalist details dialog embed figcaption figure footer "
+    "header hgroup main mark meter nav output picture progress rp rt ruby section slot source "
+    "summary template time track video wbr "
+    "async autocomplete autofocus autoplay contenteditable controls crossorigin default download "
+    "draggable form hidden high integrity list loop low max min muted novalidate oninput open "
+    "pattern placeholder poster preload required reversed sandbox sizes spellcheck srcdoc srcset "
+    "step wrap";
 
 const char* const WmlElements =
     "wml card template head meta access do go prev noop refresh onevent postfield setvar p br "
@@ -438,6 +443,7 @@ const char* const CssPseudoClasses =
     "active after before first first-child first-letter first-line focus hover lang left link "
     "right visited";
 
+// What CSS3 adds: properties, pseudo-classes and pseudo-elements.
 const char* const Css3Properties =
     "align-content align-items align-self animation animation-delay animation-direction "
     "animation-duration animation-name backface-visibility background-clip background-origin "
@@ -447,6 +453,14 @@ const char* const Css3Properties =
     "grid-template-rows justify-content opacity order outline perspective resize text-overflow "
     "text-shadow transform transform-origin transition transition-delay transition-duration "
     "transition-property user-select word-wrap";
+
+const char* const Css3PseudoClasses =
+    "checked disabled empty enabled first-of-type focus-within invalid last-child last-of-type not "
+    "nth-child nth-last-child nth-last-of-type nth-of-type only-child only-of-type optional "
+    "read-only required root target valid";
+
+const char* const Css3PseudoElements =
+    "after backdrop before first-letter first-line marker placeholder selection";
 
 // ---------------------------------------------------------------------------
 // Rules of our own lexer, one per language Scintilla lacks.
@@ -1097,6 +1111,16 @@ const std::vector<TLexerProperty> CppProperties{
     {"lexer.cpp.update.preprocessor", "0"},
 };
 
+// The keywords of pages and style sheets; the words of a newer version are
+// handed to the lexer when the language is set to that version.
+const std::vector<TKeywordSet> HtmlKeywords{
+    {0, HtmlElements}, {0, Html5Elements, "HTML5"}, {1, JavaScriptKeywords}, {4, PhpKeywords}};
+
+const std::vector<TKeywordSet> CssKeywords{
+    {0, CssProperties},           {1, CssPseudoClasses},         {1, Css3PseudoClasses, "CSS3"},
+    {3, Css3Properties, "CSS3"}, {4, Css3PseudoElements, "CSS3"},
+};
+
 const char* const WebSettingsHtml5 = "HTML5";
 const char* const WebSettingsCss3 = "CSS3";
 
@@ -1210,7 +1234,7 @@ const std::vector<TSyntaxLanguage>& SyntaxCatalogue()
         {"RC", "Resource", "Resource", "Resource Files", "*.rc",
          false, "cppnocase", nullptr, {{0, RcKeywords}}, CppProperties, {}, {}},
         {"HTML", "HTML", "HTML", "HTML Documents", "*.htm;*.html",
-         true, "hypertext", nullptr, {{0, HtmlElements}, {1, JavaScriptKeywords}, {4, PhpKeywords}}, {}, {},
+         true, "hypertext", nullptr, HtmlKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
         {"XML", "XML", "XML", "XML Files", "*.xml;*.xsd;*.xsl;*.xslt;*.dtd",
          true, "xml", nullptr, {{4, PhpKeywords}}, {{"lexer.xml.allow.scripts", "1"}}, {},
@@ -1222,17 +1246,42 @@ const std::vector<TSyntaxLanguage>& SyntaxCatalogue()
          true, "hypertext", nullptr, {{0, WmlElements}, {1, JavaScriptKeywords}}, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
         {"CSS", "CSS", "Cascading Style Sheet", "Cascading Stylesheets", "*.css",
-         true, "css", nullptr, {{0, CssProperties}, {1, CssPseudoClasses}, {3, Css3Properties}}, {}, {},
+         true, "css", nullptr, CssKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}, {"PhpEmbedded", "1"}}},
         {"Smarty", "Smarty", "Smarty templates", "Smarty templates", "*.tpl",
-         true, "hypertext", nullptr, {{0, HtmlElements}, {1, JavaScriptKeywords}, {4, PhpKeywords}}, {}, {},
+         true, "hypertext", nullptr, HtmlKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3},
           {"SmartyLeftDelimiter", "{"}, {"SmartyRightDelimiter", "}"}}},
         {"PHP", "PHP", "PHP", "PHP Files", "*.php;*.php3;*.phtml;*.inc",
-         true, "hypertext", nullptr, {{0, HtmlElements}, {1, JavaScriptKeywords}, {4, PhpKeywords}}, {}, {},
+         true, "hypertext", nullptr, HtmlKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
     };
     return catalogue;
+}
+
+std::vector<TKeywordList> KeywordLists(const std::vector<TKeywordSet>& sets, const TSyntaxLanguage& language)
+{
+    auto setting = [&language](const char* name) -> std::string {
+        for (const auto& [key, value] : language.Settings)
+            if (std::strcmp(key, name) == 0)
+                return value;
+        return std::string();
+    };
+    const std::string html = setting("HtmlVersion");
+    const std::string css = setting("CssVersion");
+    std::vector<TKeywordList> lists;
+    for (const TKeywordSet& set : sets) {
+        if (set.Version && set.Version != html && set.Version != css)
+            continue;
+        auto same = std::find_if(lists.begin(), lists.end(), [&set](const TKeywordList& list) {
+            return list.Index == set.Index;
+        });
+        if (same == lists.end())
+            lists.push_back({set.Index, set.Words});
+        else
+            same->Words += std::string(" ") + set.Words;
+    }
+    return lists;
 }
 
 const TSyntaxLanguage* SyntaxLanguageOf(const char* componentName)

@@ -4,6 +4,7 @@
 // lookup scans, and the rules our own lexer reads for the languages
 // Scintilla has no lexer for.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct TStyleGroup {
 struct TKeywordSet {
     int Index;          // SCI_SETKEYWORDS set number
     const char* Words;  // separated by spaces
+    // Only for a language whose "HtmlVersion" or "CssVersion" setting names
+    // this version ("HTML5", "CSS3"): the words that version adds.
+    const char* Version = nullptr;
+};
+
+// A keyword list as handed to a Scintilla lexer.
+struct TKeywordList {
+    int Index;
+    std::string Words;
 };
 
 struct TLexerProperty {
@@ -97,6 +107,9 @@ struct TSyntaxLanguage {
 };
 
 const std::vector<TSyntaxLanguage>& SyntaxCatalogue();
+// The lists for `sets`: the words of the sets of one index joined, leaving out
+// those of a version `language` is not set to.
+std::vector<TKeywordList> KeywordLists(const std::vector<TKeywordSet>& sets, const TSyntaxLanguage& language);
 // The catalogue's row with that component name ("CSS"), or nullptr.
 const TSyntaxLanguage* SyntaxLanguageOf(const char* componentName);
 

@@ -269,6 +269,17 @@ private slots:
             << QStringList{"Script Variable:$c", "CSS Tag:h1", "CSS Property:color",
                            "Processing Instruction:[[<?]]= $c", "Script Variable:<?= [[$c]]", "CSS Property:margin",
                            "Tag:</style>", "Space:>[[margin]]</p>"};
+        QTest::newRow("HTML5 and CSS3")
+            << "HTML"
+            << "<article><video controls src=\"a.mp4\"></video><blink>old</blink></article>\n"
+               "<style>\nli:nth-child(2)::placeholder { border-radius: 4px; }\n</style>\n"
+            << QStringList{"Tag:<article", "Tag:<video", "Attribute:controls", "Unknown Tag:<blink",
+                           "CSS Pseudo-class:nth-child", "CSS Pseudo-class:placeholder",
+                           "CSS Property:border-radius"};
+        QTest::newRow("CSS3 style sheet")
+            << "CSS" << "li:nth-child(odd):not(.x)::before { border-radius: 4px; box-shadow: none; }\n"
+            << QStringList{"Pseudo-class:nth-child", "Pseudo-class:not", "Pseudo-class:before",
+                           "Property:border-radius", "Property:box-shadow"};
         QTest::newRow("Smarty tags")
             << "Smarty"
             << "{* list the {$users} *}\n<ul class=\"{$class}\">\n{foreach $users as $user}\n"
