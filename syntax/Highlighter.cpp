@@ -247,6 +247,7 @@ void THighlighter::Install(QsciScintilla* editor)
     } else {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_CONTAINER);
         auto* lexer = new TRuleLexer(*FLanguage.Rules, FLanguage.LanguageName, editor);
+        lexer->SetStartingRange(Setting("StartingRange"));
         lexer->setEditor(editor);
         FOwnLexers.insert(editor, lexer);
     }

@@ -9,6 +9,8 @@ namespace {
 // States above this hold the quote character of an open multi-line string;
 // states from 1 up to it an open block comment (its index + 1).
 constexpr int StringState = 256;
+// Set in the state inside the embedded language's range.
+constexpr int EmbeddedRange = 1 << 24;
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsAlnum(unsigned char c) { return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
@@ -74,10 +76,20 @@ TRuleLexer::TRuleLexer(const TLexerRules& rules, const char* languageName, QObje
     for (const char* quote = rules.Quotes; *quote; ++quote)
         FMaybeDelimiter[(unsigned char)*quote] = true;
 
+    if (rules.Embedded)
+        FEmbedded = std::make_unique<TRuleLexer>(*rules.Embedded, languageName);
+
     FDescriptions.resize(StyleCount);
     for (const TStyleGroup& group : StyleGroups(rules))
         for (int style : group.Styles)
             FDescriptions[style] = QString::fromLatin1(group.Name);
+}
+
+TRuleLexer::~TRuleLexer() = default;
+
+void TRuleLexer::SetStartingRange(const QString& rangeName)
+{
+    FStartState = FEmbedded && rangeName == QLatin1String(FRules.Embedded->RangeName) ? EmbeddedRange : 0;
 }
 
 std::vector<TStyleGroup> TRuleLexer::StyleGroups(const TLexerRules& rules)
@@ -117,7 +129,7 @@ void TRuleLexer::styleText(int start, int end)
     if (!scintilla || end <= start)
         return;
     const int line = int(scintilla->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
-    int state = line > 0 ? int(scintilla->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : 0;
+    int state = line > 0 ? int(scintilla->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : FStartState;
     const size_t length = size_t(end - start);
     const auto* text = reinterpret_cast<const char*>(
         scintilla->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)start, long(length)));
@@ -145,15 +157,41 @@ int TRuleLexer::Style(std::string_view text, int state, char* styles, std::vecto
         const size_t eol = feed ? size_t(static_cast<const char*>(feed) - s) : n;
         if (FRules.LinksOnly)
             StyleLinks(s, at, eol, styles);
+        else if (FEmbedded)
+            StyleRangeLine(s, at, eol, state, styles);
         else
             StyleLine(s, at, eol, state, styles);
         if (eol < n) {
-            styles[eol] = char(state == 0 ? StyleSpace : state < StringState ? StyleComment : StyleString);
+            const int open = state & ~EmbeddedRange;
+            styles[eol] = char(open == 0 ? StyleSpace : open < StringState ? StyleComment : StyleString);
             lineStates.push_back(state);
         }
         at = eol + 1;
     }
     return state;
+}
+
+void TRuleLexer::StyleRangeLine(const char* s, size_t begin, size_t end, int& state, char* styles) const
+{
+    const bool embedded = state & EmbeddedRange;
+    int open = state & ~EmbeddedRange;
+    // A line holding only the switch word, outside comments and strings,
+    // changes the range.
+    size_t first = begin;
+    while (first < end && (s[first] == ' ' || s[first] == '\t'))
+        ++first;
+    size_t last = end;
+    while (last > first && (s[last - 1] == ' ' || s[last - 1] == '\t' || s[last - 1] == '\r'))
+        --last;
+    const std::string_view word(s + first, last - first);
+    if (open == 0 && word == (embedded ? FRules.LeaveEmbedded : FRules.EnterEmbedded)) {
+        std::memset(styles + begin, StyleSpace, end - begin);
+        std::memset(styles + first, StyleKeyword, last - first);
+        state = embedded ? 0 : EmbeddedRange;
+        return;
+    }
+    (embedded ? *FEmbedded : *this).StyleLine(s, begin, end, open, styles);
+    state = open | (embedded ? EmbeddedRange : 0);
 }
 
 void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, char* styles) const

@@ -579,6 +579,19 @@ const TLexerRules Hc11Rules{
     .NumberPrefixes = "$%@",
 };
 
+// Saturn assembler as HP's tools write it inside RPL sources.
+const TLexerRules SaturnRules{
+    .CaseSensitive = true,
+    .FirstColumnComments = {"*"},
+    .Keywords = "ABASE BSS CON DCON END EQU EXIT GOC GOLONG GONC GOSBVL GOSUB GOSUBL GOTO GOVLNG GOYES "
+                "INTOFF INTON LOOP NIBASC NIBHEX REL RTI RTN RTNC RTNCC RTNNC RTNSC RTNSXM RTNYES SETDEC "
+                "SETHEX SHUTDN SREQ CLRST CLRHST",
+    .SecondaryKeywords = "A B C D D0 D1 P PC R0 R1 R2 R3 R4 ST HST RSTK IN OUT",
+    .SecondaryName = "Register",
+    .NumberPrefixes = "#",
+    .RangeName = "SASM",
+};
+
 const TLexerRules Hp48Rules{
     .CaseSensitive = true,
     .LineComments = {"@"},
@@ -591,6 +604,10 @@ const TLexerRules Hp48Rules{
     .SecondaryName = "Command",
     .ExtraWordChars = "<>-\xC2\xAB\xBB\xE2\x86\x92",
     .NumberPrefixes = "#",
+    .RangeName = "RPL",
+    .Embedded = &SaturnRules,
+    .EnterEmbedded = "ASSEMBLE",
+    .LeaveEmbedded = "RPL",
 };
 
 const TLexerRules GembaseRules{

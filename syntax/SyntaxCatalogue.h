@@ -89,6 +89,14 @@ struct TLexerRules {
     // names): the first word after a line's leading blanks or label, and the
     // word after the blank that ends a command's arguments.
     const char* Commands = "";
+    // A second language inside this one (HP48: Saturn assembler inside RPL),
+    // between a line holding only `EnterEmbedded` and one holding only
+    // `LeaveEmbedded`. Each set of rules names its range; the highlighter's
+    // "StartingRange" setting says which one a file starts in.
+    const char* RangeName = "";
+    const TLexerRules* Embedded = nullptr;
+    const char* EnterEmbedded = "";
+    const char* LeaveEmbedded = "";
 };
 
 struct TSyntaxLanguage {

@@ -308,6 +308,14 @@ private slots:
             << QStringList{"Processing Instruction:[[<?]]xml", "Tag:<config>", "Processing Instruction:<name>[[<?]]",
                            "Script Reserved Word:echo", "Script Variable:$name", "Script Variable:$id",
                            "Tag:</name>", "Tag:</config>"};
+        QTest::newRow("HP48 ranges")
+            << "HP48"
+            << "* not a comment in RPL\n:: DUP SWAP\nASSEMBLE\n* save the pointers\n        GOSBVL  =SAVPTR\n"
+               "        A=DAT1  A\n        DUP\nRPL\n   DROP ;\n"
+            << QStringList{"Symbol:[[*]] not a comment", "Identifier:not", "Command:DUP", "Command:SWAP",
+                           "Reserved Word:ASSEMBLE", "Comment:* save the pointers", "Reserved Word:GOSBVL",
+                           "Identifier:SAVPTR", "Command:[[A]]=DAT1", "Identifier:DAT1", "Identifier:  [[DUP]]\nRPL",
+                           "Reserved Word:[[RPL]]\n   DROP", "Command:DROP"};
         QTest::newRow("Cache abbreviations")
             << "Cache"
             << "Start ; entry point\n"
