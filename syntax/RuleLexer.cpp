@@ -196,12 +196,20 @@ void TRuleLexer::StyleRangeLine(const char* s, size_t begin, size_t end, int& st
 
 void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, char* styles) const
 {
+    if (FCommands.empty())
+        StyleTokens<false>(s, begin, end, state, styles);
+    else
+        StyleTokens<true>(s, begin, end, state, styles);
+}
+
+template <bool Commands>
+void TRuleLexer::StyleTokens(const char* s, size_t begin, size_t end, int& state, char* styles) const
+{
     auto fill = [styles](size_t from, size_t to, int style) { std::memset(styles + from, style, to - from); };
     size_t i = begin;
     // Where commands start: after the line's leading blanks, after an
     // argumentless command and its two blanks, and after the blank that ends
     // a command's arguments; a label at the line's start reads as arguments.
-    const bool commands = !FCommands.empty();
     enum { Command, CommandWord, Condition, Arguments };
     int command = begin < end && (s[begin] == ' ' || s[begin] == '\t') ? Command : Arguments;
     int depth = 0;
@@ -297,7 +305,7 @@ void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, 
                 ++j;
             const std::string_view word(s + i, j - i);
             int style = KeywordStyle(word);
-            if (commands) {
+            if constexpr (Commands) {
                 if (command == Command && style == StyleIdentifier && IsCommand(word))
                     style = StyleKeyword;
                 command = command == Command ? CommandWord : command == CommandWord ? Arguments : command;
@@ -307,7 +315,7 @@ void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, 
             while (j < end && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r'))
                 ++j;
             fill(i, j, StyleSpace);
-            if (commands) {
+            if constexpr (Commands) {
                 if (command == CommandWord || command == Condition) {
                     // One blank leads to the arguments; two, or none at all, leave none.
                     command = j - i == 1 && j < end ? Arguments : Command;
@@ -320,7 +328,7 @@ void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, 
             }
         } else {
             fill(i, j, StyleSymbol);
-            if (commands) {
+            if constexpr (Commands) {
                 depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
                 if (command == CommandWord)
                     command = c == ':' ? Condition : Arguments;

@@ -68,6 +68,10 @@ private:
     using TWordSet = std::unordered_set<std::string, TWordHash, std::equal_to<>>;
 
     void StyleLine(const char* text, size_t begin, size_t end, int& state, char* styles) const;
+    // StyleLine's work, compiled apart for languages with command words so
+    // that the others pay nothing for following where commands start.
+    template <bool Commands>
+    void StyleTokens(const char* text, size_t begin, size_t end, int& state, char* styles) const;
     void StyleRangeLine(const char* text, size_t begin, size_t end, int& state, char* styles) const;
     void StyleLinks(const char* text, size_t begin, size_t end, char* styles) const;
 
