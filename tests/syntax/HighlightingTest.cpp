@@ -298,9 +298,11 @@ private slots:
             << "var user = <?php echo json_encode($user); ?>;\n"
                "function greet() { return 'Hi ' + user.name; } // says hi\n"
                "var tag = <?= '?>' ?>;\n"
+               "var n = <?php # a line comment ends at ?>7;\n"
             << QStringList{"Reserved Word:var", "PHP Tag:<?php", "PHP Reserved Word:echo", "PHP Variable:$user",
                            "PHP Tag:?>", "Symbol:?>[[;]]", "Reserved Word:function", "Character:'Hi '",
-                           "Comment:// says hi", "PHP String:'?>'", "PHP Tag:' [[?>]];", "Symbol:' ?>[[;]]"};
+                           "Comment:// says hi", "PHP String:'?>'", "PHP Tag:' [[?>]];", "Symbol:' ?>[[;]]",
+                           "PHP Comment:# a line comment ends at ", "PHP Tag:at [[?>]]7", "Number:?>[[7]]"};
         QTest::newRow("XML with short PHP tags")
             << "XML"
             << "<?xml version=\"1.0\"?>\n<config>\n  <name><? echo $name; ?></name>\n  <id><?= $id ?></id>\n"
