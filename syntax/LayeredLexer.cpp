@@ -9,6 +9,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 
@@ -40,6 +41,7 @@ size_t LineEnd(const char* text, size_t at, size_t n)
     const void* feed = std::memchr(text + at, '\n', n - at);
     return feed ? size_t(static_cast<const char*>(feed) - text) : n;
 }
+
 bool IsWordStart(unsigned char c) { return c == '_' || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
 
 void Blank(const char* text, size_t length, char* out)
