@@ -1,5 +1,7 @@
-// Styling speed of whole 50 MB documents: Scintilla's C++ lexer and our
-// data-driven lexer. Prints bytes_per_second (goals: 40 MB/s and 30 MB/s).
+// Styling speed of whole 50 MB documents: Scintilla's C++ lexer, our
+// data-driven lexer, and our layered lexer on a page with a style sheet and
+// PHP (Scintilla's HTML and CSS lexers on hidden copies). Prints
+// bytes_per_second (goals: 40 MB/s and 30 MB/s).
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
 
@@ -46,6 +48,18 @@ equation
 end Oscillator;
 )";
 
+const char* const PageSample = R"(<!-- The order page. -->
+<html><head><title>Orders</title>
+<style type="text/css">
+body { margin: 0; font-family: sans-serif; }
+.total, #sum { color: #336; width: 42px; } /* the sums */
+</style></head>
+<body><h1 class="title">Orders of <?php echo htmlspecialchars($customer->name); ?></h1>
+<table><tr><td>Total</td><td id="sum"><?= number_format($total, 2) ?></td></tr></table>
+<script>var rows = 12; function show(n) { return n > 0 ? 'some' : "none"; }</script>
+</body></html>
+)";
+
 QString Document(const char* sample)
 {
     const QByteArray unit(sample);
@@ -85,6 +99,7 @@ BENCHMARK_CAPTURE(StyleWholeDocument, ScintillaCpp, "Cpp", CppSample)->Unit(benc
 BENCHMARK_CAPTURE(StyleWholeDocument, OursModelica, "Modelica", ModelicaSample)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+BENCHMARK_CAPTURE(StyleWholeDocument, LayeredPhpPage, "PHP", PageSample)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv)
 {

@@ -1,5 +1,6 @@
 #include "syntax/Highlighter.h"
 
+#include "syntax/LayeredLexer.h"
 #include "syntax/LongLineView.h"
 #include "syntax/RuleLexer.h"
 
@@ -14,7 +15,7 @@ const char* const HighlighterProperty = "tovelHighlighter";
 // to the editor, not to a lexer.
 constexpr int FirstPredefinedStyle = QsciScintillaBase::STYLE_DEFAULT;
 constexpr int LastPredefinedStyle = QsciScintillaBase::STYLE_LASTPREDEFINED;
-constexpr int LexerStyleCount = 128;
+constexpr int LexerStyleCount = 256;
 
 void SetDefaultLook(TSyntaxAttribute& attribute)
 {
@@ -81,11 +82,17 @@ void ApplyOverride(TSyntaxAttribute& attribute, TAttributeOverride override)
 THighlighter::THighlighter(const TSyntaxLanguage& language, QObject* parent)
     : QObject(parent)
     , FLanguage(language)
+    , FLayered(TLayeredLexer::Wraps(language))
 {
     setObjectName(QString::fromLatin1(language.ComponentName));
     FStyleAttribute.fill(-1);
-    const std::vector<TStyleGroup> groups =
-        language.LexerName ? ScintillaStyleGroups(language.LexerName) : TRuleLexer::StyleGroups(*language.Rules);
+    std::vector<TStyleGroup> groups;
+    if (FLayered)
+        groups = TLayeredLexer::StyleGroups(language);
+    else if (language.LexerName)
+        groups = ScintillaStyleGroups(language.LexerName);
+    else
+        groups = TRuleLexer::StyleGroups(*language.Rules);
     for (const TStyleGroup& group : groups) {
         TSyntaxAttribute attribute;
         attribute.Name = QString::fromLatin1(group.Name);
@@ -185,7 +192,7 @@ void THighlighter::Detach(QsciScintilla* editor)
         return;
     disconnect(editor, &QObject::destroyed, this, &THighlighter::Forget);
     editor->setProperty(HighlighterProperty, QVariant());
-    delete FRuleLexers.take(editor);
+    delete FOwnLexers.take(editor);
     const bool installed = FInstalled.contains(editor);
     Forget(editor);
     // An editor this highlighter never styled has no lexing of it to undo;
@@ -219,7 +226,7 @@ void THighlighter::SetEnabled(bool enabled)
         if (enabled) {
             Install(editor);
         } else {
-            delete FRuleLexers.take(editor);
+            delete FOwnLexers.take(editor);
             FInstalled.remove(editor);
             ShowPlain(editor);
         }
@@ -233,7 +240,7 @@ void THighlighter::Reinstall(QsciScintilla* editor)
     if (FEnabled) {
         Install(editor);
     } else {
-        delete FRuleLexers.take(editor);
+        delete FOwnLexers.take(editor);
         FInstalled.remove(editor);
         ShowPlain(editor);
     }
@@ -241,24 +248,30 @@ void THighlighter::Reinstall(QsciScintilla* editor)
 
 void THighlighter::Install(QsciScintilla* editor)
 {
-    delete FRuleLexers.take(editor);
+    delete FOwnLexers.take(editor);
     FInstalled.insert(editor);
     if (TLongLineView* view = TLongLineView::Of(editor)) {
         ApplyStyles(editor);
         view->TakeStyling();
         return;
     }
-    if (FLanguage.LexerName) {
+    if (FLayered) {
+        editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_CONTAINER);
+        auto* lexer = new TLayeredLexer(FLanguage, editor);
+        lexer->setEditor(editor);
+        FOwnLexers.insert(editor, lexer);
+    } else if (FLanguage.LexerName) {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXERLANGUAGE, FLanguage.LexerName);
-        for (const TKeywordSet& set : FLanguage.Keywords)
-            editor->SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(set.Index), set.Words);
+        for (const TKeywordList& list : KeywordLists(FLanguage.Keywords, FLanguage))
+            editor->SendScintilla(QsciScintillaBase::SCI_SETKEYWORDS, uintptr_t(list.Index), list.Words.c_str());
         for (const TLexerProperty& property : FLanguage.Properties)
             editor->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, property.Name, property.Value);
     } else {
         editor->SendScintilla(QsciScintillaBase::SCI_SETLEXER, QsciScintillaBase::SCLEX_CONTAINER);
         auto* lexer = new TRuleLexer(*FLanguage.Rules, FLanguage.LanguageName, editor);
+        lexer->SetStartingRange(Setting("StartingRange"));
         lexer->setEditor(editor);
-        FRuleLexers.insert(editor, lexer);
+        FOwnLexers.insert(editor, lexer);
     }
     ApplyStyles(editor);
     // Restyle from the top as the text comes into view, not now.
@@ -313,8 +326,8 @@ void THighlighter::ApplyStyles(QsciScintilla* editor) const
 
 void THighlighter::Forget(QObject* editor)
 {
-    // A dying editor deletes its rule lexer itself, as its child.
+    // A dying editor deletes its own lexer itself, as its child.
     FEditors.removeIf([editor](const QPointer<QsciScintilla>& e) { return !e || e == editor; });
-    FRuleLexers.remove(editor);
+    FOwnLexers.remove(editor);
     FInstalled.remove(editor);
 }

@@ -13,7 +13,7 @@
 #include <array>
 
 class QsciScintilla;
-class TRuleLexer;
+class QsciLexerCustom;
 
 // How one attribute of a language is painted; a theme overwrites these per
 // language and attribute name. An invalid colour means "the editor's own".
@@ -47,6 +47,9 @@ public:
     QString DefaultFilter() const;
     // Scintilla's lexer name, or empty when our own lexer styles the language.
     QString LexerName() const { return QString::fromLatin1(FLanguage.LexerName); }
+    // True when the program's settings ask more than Scintilla's lexer does:
+    // our layered lexer then runs it on a hidden copy and adds the rest.
+    bool Layered() const { return FLayered; }
     bool IsProgramFilter() const { return FLanguage.ProgramFilter; }
     // A setting the program makes on this language ("AreaAStartPos" of COBOL...).
     QString Setting(const QString& name) const;
@@ -88,7 +91,8 @@ private:
     QList<TSyntaxAttribute> FAttributes;
     std::array<int, 256> FStyleAttribute;
     QList<QPointer<QsciScintilla>> FEditors;
-    QHash<QObject*, QPointer<TRuleLexer>> FRuleLexers;
+    bool FLayered;
+    QHash<QObject*, QPointer<QsciLexerCustom>> FOwnLexers;
     // The editors this highlighter has set its lexer on and not reset since.
     QSet<const QObject*> FInstalled;
     bool FEnabled = true;

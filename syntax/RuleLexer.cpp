@@ -9,6 +9,8 @@ namespace {
 // States above this hold the quote character of an open multi-line string;
 // states from 1 up to it an open block comment (its index + 1).
 constexpr int StringState = 256;
+// Set in the state inside the embedded language's range.
+constexpr int EmbeddedRange = 1 << 24;
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 bool IsAlnum(unsigned char c) { return IsDigit(c) || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z'); }
@@ -60,6 +62,7 @@ TRuleLexer::TRuleLexer(const TLexerRules& rules, const char* languageName, QObje
 {
     AddWords(FKeywords, rules.Keywords, rules.CaseSensitive);
     AddWords(FSecondary, rules.SecondaryKeywords, rules.CaseSensitive);
+    AddWords(FCommands, rules.Commands, rules.CaseSensitive);
     for (int c = 0; c < 256; ++c) {
         FWordStart[c] = c >= 0x80 || c == '_' || (IsAlnum(c) && !IsDigit(c));
         FWordChar[c] = FWordStart[c] || IsDigit(c);
@@ -73,10 +76,20 @@ TRuleLexer::TRuleLexer(const TLexerRules& rules, const char* languageName, QObje
     for (const char* quote = rules.Quotes; *quote; ++quote)
         FMaybeDelimiter[(unsigned char)*quote] = true;
 
+    if (rules.Embedded)
+        FEmbedded = std::make_unique<TRuleLexer>(*rules.Embedded, languageName);
+
     FDescriptions.resize(StyleCount);
     for (const TStyleGroup& group : StyleGroups(rules))
         for (int style : group.Styles)
             FDescriptions[style] = QString::fromLatin1(group.Name);
+}
+
+TRuleLexer::~TRuleLexer() = default;
+
+void TRuleLexer::SetStartingRange(const QString& rangeName)
+{
+    FStartState = FEmbedded && rangeName == QLatin1String(FRules.Embedded->RangeName) ? EmbeddedRange : 0;
 }
 
 std::vector<TStyleGroup> TRuleLexer::StyleGroups(const TLexerRules& rules)
@@ -116,7 +129,7 @@ void TRuleLexer::styleText(int start, int end)
     if (!scintilla || end <= start)
         return;
     const int line = int(scintilla->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, start));
-    int state = line > 0 ? int(scintilla->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : 0;
+    int state = line > 0 ? int(scintilla->SendScintilla(QsciScintillaBase::SCI_GETLINESTATE, line - 1)) : FStartState;
     const size_t length = size_t(end - start);
     const auto* text = reinterpret_cast<const char*>(
         scintilla->SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, (unsigned long)start, long(length)));
@@ -144,10 +157,13 @@ int TRuleLexer::Style(std::string_view text, int state, char* styles, std::vecto
         const size_t eol = feed ? size_t(static_cast<const char*>(feed) - s) : n;
         if (FRules.LinksOnly)
             StyleLinks(s, at, eol, styles);
+        else if (FEmbedded)
+            StyleRangeLine(s, at, eol, state, styles);
         else
             StyleLine(s, at, eol, state, styles);
         if (eol < n) {
-            styles[eol] = char(state == 0 ? StyleSpace : state < StringState ? StyleComment : StyleString);
+            const int open = state & ~EmbeddedRange;
+            styles[eol] = char(open == 0 ? StyleSpace : open < StringState ? StyleComment : StyleString);
             lineStates.push_back(state);
         }
         at = eol + 1;
@@ -155,10 +171,48 @@ int TRuleLexer::Style(std::string_view text, int state, char* styles, std::vecto
     return state;
 }
 
+void TRuleLexer::StyleRangeLine(const char* s, size_t begin, size_t end, int& state, char* styles) const
+{
+    const bool embedded = state & EmbeddedRange;
+    int open = state & ~EmbeddedRange;
+    // A line holding only the switch word, outside comments and strings,
+    // changes the range.
+    size_t first = begin;
+    while (first < end && (s[first] == ' ' || s[first] == '\t'))
+        ++first;
+    size_t last = end;
+    while (last > first && (s[last - 1] == ' ' || s[last - 1] == '\t' || s[last - 1] == '\r'))
+        --last;
+    const std::string_view word(s + first, last - first);
+    if (open == 0 && word == (embedded ? FRules.LeaveEmbedded : FRules.EnterEmbedded)) {
+        std::memset(styles + begin, StyleSpace, end - begin);
+        std::memset(styles + first, StyleKeyword, last - first);
+        state = embedded ? 0 : EmbeddedRange;
+        return;
+    }
+    (embedded ? *FEmbedded : *this).StyleLine(s, begin, end, open, styles);
+    state = open | (embedded ? EmbeddedRange : 0);
+}
+
 void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, char* styles) const
+{
+    if (FCommands.empty())
+        StyleTokens<false>(s, begin, end, state, styles);
+    else
+        StyleTokens<true>(s, begin, end, state, styles);
+}
+
+template <bool Commands>
+void TRuleLexer::StyleTokens(const char* s, size_t begin, size_t end, int& state, char* styles) const
 {
     auto fill = [styles](size_t from, size_t to, int style) { std::memset(styles + from, style, to - from); };
     size_t i = begin;
+    // Where commands start: after the line's leading blanks, after an
+    // argumentless command and its two blanks, and after the blank that ends
+    // a command's arguments; a label at the line's start reads as arguments.
+    enum { Command, CommandWord, Condition, Arguments };
+    int command = begin < end && (s[begin] == ' ' || s[begin] == '\t') ? Command : Arguments;
+    int depth = 0;
 
     auto closeBlock = [&](size_t from) {
         const char* close = FRules.BlockComments[size_t(state - 1)].Close;
@@ -249,16 +303,51 @@ void TRuleLexer::StyleLine(const char* s, size_t begin, size_t end, int& state, 
         } else if (IsWordStart(c)) {
             while (j < end && IsWordChar((unsigned char)s[j]))
                 ++j;
-            fill(i, j, KeywordStyle(std::string_view(s + i, j - i)));
+            const std::string_view word(s + i, j - i);
+            int style = KeywordStyle(word);
+            if constexpr (Commands) {
+                if (command == Command && style == StyleIdentifier && IsCommand(word))
+                    style = StyleKeyword;
+                command = command == Command ? CommandWord : command == CommandWord ? Arguments : command;
+            }
+            fill(i, j, style);
         } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f') {
             while (j < end && (s[j] == ' ' || s[j] == '\t' || s[j] == '\r'))
                 ++j;
             fill(i, j, StyleSpace);
+            if constexpr (Commands) {
+                if (command == CommandWord || command == Condition) {
+                    // One blank leads to the arguments; two, or none at all, leave none.
+                    command = j - i == 1 && j < end ? Arguments : Command;
+                } else if (command == Arguments && depth == 0 && i > begin && j < end
+                           && !std::strchr("=+-*/\\_&'<>[],:?@^(", s[i - 1]) && IsWordStart((unsigned char)s[j])) {
+                    // A blank between an operand and a word ends the arguments;
+                    // around an operator it is part of the expression.
+                    command = Command;
+                }
+            }
         } else {
             fill(i, j, StyleSymbol);
+            if constexpr (Commands) {
+                depth += c == '(' ? 1 : c == ')' && depth > 0 ? -1 : 0;
+                if (command == CommandWord)
+                    command = c == ':' ? Condition : Arguments;
+            }
         }
         i = j;
     }
+}
+
+bool TRuleLexer::IsCommand(std::string_view word) const
+{
+    if (FRules.CaseSensitive)
+        return FCommands.find(word) != FCommands.end();
+    char lower[8];
+    if (word.size() > sizeof lower)
+        return false;
+    for (size_t i = 0; i < word.size(); ++i)
+        lower[i] = word[i] >= 'A' && word[i] <= 'Z' ? char(word[i] | 0x20) : word[i];
+    return FCommands.find(std::string_view(lower, word.size())) != FCommands.end();
 }
 
 int TRuleLexer::KeywordStyle(std::string_view word) const

@@ -1,5 +1,6 @@
 #include "syntax/SyntaxCatalogue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <string>
@@ -97,7 +98,7 @@ const char* const VbScriptKeywords =
     "until wend while with xor";
 
 const char* const CobolAKeywords =
-    "identification division environment data procedure section program-id author installation "
+    "identification division environment data procedure section program-id author installation fd sd "
     "date-written date-compiled security configuration source-computer object-computer "
     "special-names input-output file-control i-o-control file working-storage local-storage "
     "linkage screen report declaratives end";
@@ -391,21 +392,25 @@ const char* const BatchKeywords =
     "rename rmdir set setlocal shift start time title type ver verify vol";
 
 const char* const HtmlElements =
-    "a abbr address area article aside audio b base bdi bdo blockquote body br button canvas "
-    "caption cite code col colgroup data datalist dd del details dfn dialog div dl dt em embed "
-    "fieldset figcaption figure footer form h1 h2 h3 h4 h5 h6 head header hgroup hr html i iframe "
-    "img input ins kbd label legend li link main map mark menu meta meter nav noscript object ol "
-    "optgroup option output p param picture pre progress q rp rt ruby s samp script section "
-    "select slot small source span strong style sub summary sup table tbody td template textarea "
-    "tfoot th thead time title tr track u ul var video wbr "
-    "accept accesskey action align alt async autocomplete autofocus autoplay charset checked cite "
-    "class cols colspan content contenteditable controls coords crossorigin data datetime default "
-    "defer dir disabled download draggable enctype for form headers height hidden high href "
-    "hreflang http-equiv id integrity lang list loop low max maxlength media method min multiple "
-    "muted name novalidate onblur onchange onclick onerror onfocus oninput onkeydown onkeyup onload "
-    "onmousedown onmouseover onmouseup onsubmit open pattern placeholder poster preload readonly "
-    "rel required reversed rows rowspan sandbox scope selected shape size sizes span spellcheck src "
-    "srcdoc srcset start step style tabindex target title type usemap value width wrap";
+    "a abbr address area b base bdo blockquote body br button caption cite code col colgroup dd del "
+    "dfn div dl dt em fieldset form h1 h2 h3 h4 h5 h6 head hr html i iframe img input ins kbd label "
+    "legend li link map menu meta noscript object ol optgroup option p param pre q s samp script "
+    "select small span strong style sub sup table tbody td textarea tfoot th thead title tr u ul var "
+    "accept accesskey action align alt charset checked cite class cols colspan content coords data "
+    "datetime defer dir disabled enctype for headers height href hreflang http-equiv id lang "
+    "maxlength media method multiple name onblur onchange onclick onfocus onkeydown onkeyup onload "
+    "onmousedown onmouseover onmouseup onsubmit readonly rel rows rowspan scope selected shape size "
+    "span src start style tabindex target title type usemap value width";
+
+// What HTML5 adds to the elements and attributes above.
+const char* const Html5Elements =
+    "article aside audio bdi canvas data datalist details dialog embed figcaption figure footer "
+    "header hgroup main mark meter nav output picture progress rp rt ruby section slot source "
+    "summary template time track video wbr "
+    "async autocomplete autofocus autoplay contenteditable controls crossorigin default download "
+    "draggable form hidden high integrity list loop low max min muted novalidate oninput open "
+    "pattern placeholder poster preload required reversed sandbox sizes spellcheck srcdoc srcset "
+    "step wrap";
 
 const char* const WmlElements =
     "wml card template head meta access do go prev noop refresh onevent postfield setvar p br "
@@ -438,6 +443,7 @@ const char* const CssPseudoClasses =
     "active after before first first-child first-letter first-line focus hover lang left link "
     "right visited";
 
+// What CSS3 adds: properties, pseudo-classes and pseudo-elements.
 const char* const Css3Properties =
     "align-content align-items align-self animation animation-delay animation-direction "
     "animation-duration animation-name backface-visibility background-clip background-origin "
@@ -447,6 +453,14 @@ const char* const Css3Properties =
     "grid-template-rows justify-content opacity order outline perspective resize text-overflow "
     "text-shadow transform transform-origin transition transition-delay transition-duration "
     "transition-property user-select word-wrap";
+
+const char* const Css3PseudoClasses =
+    "checked disabled empty enabled first-of-type focus-within invalid last-child last-of-type not "
+    "nth-child nth-last-child nth-last-of-type nth-of-type only-child only-of-type optional "
+    "read-only required root target valid";
+
+const char* const Css3PseudoElements =
+    "after backdrop before first-letter first-line marker placeholder selection";
 
 // ---------------------------------------------------------------------------
 // Rules of our own lexer, one per language Scintilla lacks.
@@ -501,12 +515,21 @@ const TLexerRules CacheRules{
                 "merge new open quit read return set tcommit throw trollback try tstart use view "
                 "while write xecute zbreak zinsert zkill zload zprint zremove zsave ztrap zwrite "
                 "class method classmethod property parameter index query storage",
+    // Functions and special variables, with the abbreviations routines are full of.
     .SecondaryKeywords = "$ascii $case $char $data $extract $find $fnumber $get $increment "
-                         "$justify $length $list $listbuild $listget $listlength $order $piece "
-                         "$qlength $qsubscript $query $random $reverse $select $text $translate "
-                         "$view $horolog $io $job $test $tlevel $username $zdate $ztime",
+                         "$justify $length $list $listbuild $listdata $listfind $listget "
+                         "$listlength $listnext $listsame $listvalid $name $order $piece "
+                         "$qlength $qsubscript $query $random $reverse $select $stack $text "
+                         "$translate $view $zconvert $zdate $zdateh $zdatetime $zdatetimeh "
+                         "$zstrip $ztime $ztimeh $zutil $horolog $io $job $key $storage $test "
+                         "$tlevel $username $x $y $zerror $zhorolog $zname $zreference "
+                         "$ztimestamp $zversion $ecode $estack $etrap "
+                         "$a $c $d $e $f $fn $g $i $j $l $lb $ld $lf $lg $li $ll $ls $lv $n $o $p "
+                         "$q $ql $qs $r $re $s $st $t $tr $v $zcvt $zd $zdh $zdt $zdth $zt $zth "
+                         "$zu $h $k $tl $ze $zh $zn $zr $zts $zv $ec $es $et",
     .SecondaryName = "Function",
     .ExtraWordChars = "$%",
+    .Commands = "b c d e f g h i j k l m n o q r s tc tro ts u v w x zb zi zk zl zp zr zs zw",
 };
 
 const TLexerRules SddRules{
@@ -556,6 +579,19 @@ const TLexerRules Hc11Rules{
     .NumberPrefixes = "$%@",
 };
 
+// Saturn assembler as HP's tools write it inside RPL sources.
+const TLexerRules SaturnRules{
+    .CaseSensitive = true,
+    .FirstColumnComments = {"*"},
+    .Keywords = "ABASE BSS CON DCON END EQU EXIT GOC GOLONG GONC GOSBVL GOSUB GOSUBL GOTO GOVLNG GOYES "
+                "INTOFF INTON LOOP NIBASC NIBHEX REL RTI RTN RTNC RTNCC RTNNC RTNSC RTNSXM RTNYES SETDEC "
+                "SETHEX SHUTDN SREQ CLRST CLRHST",
+    .SecondaryKeywords = "A B C D D0 D1 P PC R0 R1 R2 R3 R4 ST HST RSTK IN OUT",
+    .SecondaryName = "Register",
+    .NumberPrefixes = "#",
+    .RangeName = "SASM",
+};
+
 const TLexerRules Hp48Rules{
     .CaseSensitive = true,
     .LineComments = {"@"},
@@ -568,6 +604,10 @@ const TLexerRules Hp48Rules{
     .SecondaryName = "Command",
     .ExtraWordChars = "<>-\xC2\xAB\xBB\xE2\x86\x92",
     .NumberPrefixes = "#",
+    .RangeName = "RPL",
+    .Embedded = &SaturnRules,
+    .EnterEmbedded = "ASSEMBLE",
+    .LeaveEmbedded = "RPL",
 };
 
 const TLexerRules GembaseRules{
@@ -1055,6 +1095,18 @@ const std::vector<TStyleGroup> HypertextGroups{
     {"Script Variable", K::Variable, {104, 123}},
 };
 
+// The PHP styles of the HTML lexer, for PHP blocks inside other languages.
+const std::vector<TStyleGroup> PhpGroups{
+    {"Comment", K::Comment, {124, 125}},
+    {"Number", K::Number, {122}},
+    {"Reserved Word", K::Keyword, {121}},
+    {"Space", K::Space, {118}},
+    {"String", K::String, {119, 120, 126}},
+    {"Symbol", K::Symbol, {127}},
+    {"Tag", K::Preprocessor, {18}},
+    {"Variable", K::Variable, {104, 123}},
+};
+
 const std::map<std::string, const std::vector<TStyleGroup>*> ScintillaGroups{
     {"cpp", &CppGroups},         {"cppnocase", &CppGroups},     {"python", &PythonGroups},
     {"perl", &PerlGroups},       {"sql", &SqlGroups},           {"vb", &BasicGroups},
@@ -1066,7 +1118,7 @@ const std::map<std::string, const std::vector<TStyleGroup>*> ScintillaGroups{
     {"bash", &BashGroups},       {"flagship", &FlagshipGroups}, {"inno", &InnoGroups},
     {"fcST", &StGroups},         {"COBOL", &CobolGroups},       {"modula", &ModulaGroups},
     {"SML", &SmlGroups},         {"haskell", &HaskellGroups},   {"hypertext", &HypertextGroups},
-    {"xml", &HypertextGroups},
+    {"xml", &HypertextGroups},   {"phpscript", &PhpGroups},
 };
 
 // C-family lexer settings: no greying of inactive #if branches (it would add
@@ -1074,6 +1126,16 @@ const std::map<std::string, const std::vector<TStyleGroup>*> ScintillaGroups{
 const std::vector<TLexerProperty> CppProperties{
     {"lexer.cpp.track.preprocessor", "0"},
     {"lexer.cpp.update.preprocessor", "0"},
+};
+
+// The keywords of pages and style sheets; the words of a newer version are
+// handed to the lexer when the language is set to that version.
+const std::vector<TKeywordSet> HtmlKeywords{
+    {0, HtmlElements}, {0, Html5Elements, "HTML5"}, {1, JavaScriptKeywords}, {4, PhpKeywords}};
+
+const std::vector<TKeywordSet> CssKeywords{
+    {0, CssProperties},           {1, CssPseudoClasses},         {1, Css3PseudoClasses, "CSS3"},
+    {3, Css3Properties, "CSS3"}, {4, Css3PseudoElements, "CSS3"},
 };
 
 const char* const WebSettingsHtml5 = "HTML5";
@@ -1189,7 +1251,7 @@ const std::vector<TSyntaxLanguage>& SyntaxCatalogue()
         {"RC", "Resource", "Resource", "Resource Files", "*.rc",
          false, "cppnocase", nullptr, {{0, RcKeywords}}, CppProperties, {}, {}},
         {"HTML", "HTML", "HTML", "HTML Documents", "*.htm;*.html",
-         true, "hypertext", nullptr, {{0, HtmlElements}, {1, JavaScriptKeywords}, {4, PhpKeywords}}, {}, {},
+         true, "hypertext", nullptr, HtmlKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
         {"XML", "XML", "XML", "XML Files", "*.xml;*.xsd;*.xsl;*.xslt;*.dtd",
          true, "xml", nullptr, {{4, PhpKeywords}}, {{"lexer.xml.allow.scripts", "1"}}, {},
@@ -1201,17 +1263,50 @@ const std::vector<TSyntaxLanguage>& SyntaxCatalogue()
          true, "hypertext", nullptr, {{0, WmlElements}, {1, JavaScriptKeywords}}, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
         {"CSS", "CSS", "Cascading Style Sheet", "Cascading Stylesheets", "*.css",
-         true, "css", nullptr, {{0, CssProperties}, {1, CssPseudoClasses}, {3, Css3Properties}}, {}, {},
+         true, "css", nullptr, CssKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}, {"PhpEmbedded", "1"}}},
         {"Smarty", "Smarty", "Smarty templates", "Smarty templates", "*.tpl",
-         true, "hypertext", nullptr, {{0, HtmlElements}, {1, JavaScriptKeywords}, {4, PhpKeywords}}, {}, {},
+         true, "hypertext", nullptr, HtmlKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3},
           {"SmartyLeftDelimiter", "{"}, {"SmartyRightDelimiter", "}"}}},
         {"PHP", "PHP", "PHP", "PHP Files", "*.php;*.php3;*.phtml;*.inc",
-         true, "hypertext", nullptr, {{0, HtmlElements}, {1, JavaScriptKeywords}, {4, PhpKeywords}}, {}, {},
+         true, "hypertext", nullptr, HtmlKeywords, {}, {},
          {{"HtmlVersion", WebSettingsHtml5}, {"CssVersion", WebSettingsCss3}}},
     };
     return catalogue;
+}
+
+std::vector<TKeywordList> KeywordLists(const std::vector<TKeywordSet>& sets, const TSyntaxLanguage& language)
+{
+    auto setting = [&language](const char* name) -> std::string {
+        for (const auto& [key, value] : language.Settings)
+            if (std::strcmp(key, name) == 0)
+                return value;
+        return std::string();
+    };
+    const std::string html = setting("HtmlVersion");
+    const std::string css = setting("CssVersion");
+    std::vector<TKeywordList> lists;
+    for (const TKeywordSet& set : sets) {
+        if (set.Version && set.Version != html && set.Version != css)
+            continue;
+        auto same = std::find_if(lists.begin(), lists.end(), [&set](const TKeywordList& list) {
+            return list.Index == set.Index;
+        });
+        if (same == lists.end())
+            lists.push_back({set.Index, set.Words});
+        else
+            same->Words += std::string(" ") + set.Words;
+    }
+    return lists;
+}
+
+const TSyntaxLanguage* SyntaxLanguageOf(const char* componentName)
+{
+    for (const TSyntaxLanguage& language : SyntaxCatalogue())
+        if (std::strcmp(language.ComponentName, componentName) == 0)
+            return &language;
+    return nullptr;
 }
 
 const std::vector<TStyleGroup>& ScintillaStyleGroups(const char* lexerName)

@@ -4,6 +4,7 @@
 // lookup scans, and the rules our own lexer reads for the languages
 // Scintilla has no lexer for.
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct TStyleGroup {
 struct TKeywordSet {
     int Index;          // SCI_SETKEYWORDS set number
     const char* Words;  // separated by spaces
+    // Only for a language whose "HtmlVersion" or "CssVersion" setting names
+    // this version ("HTML5", "CSS3"): the words that version adds.
+    const char* Version = nullptr;
+};
+
+// A keyword list as handed to a Scintilla lexer.
+struct TKeywordList {
+    int Index;
+    std::string Words;
 };
 
 struct TLexerProperty {
@@ -74,6 +84,19 @@ struct TLexerRules {
     const char* ExtraWordChars = "";  // besides letters, digits and "_"
     const char* NumberPrefixes = "";  // e.g. "$%" for hexadecimal and binary
     bool LinksOnly = false;           // plain text: only URLs and e-mail addresses
+    // Words that are keywords only where a command starts (Cache's one- and
+    // two-letter command abbreviations, which are also common variable
+    // names): the first word after a line's leading blanks or label, and the
+    // word after the blank that ends a command's arguments.
+    const char* Commands = "";
+    // A second language inside this one (HP48: Saturn assembler inside RPL),
+    // between a line holding only `EnterEmbedded` and one holding only
+    // `LeaveEmbedded`. Each set of rules names its range; the highlighter's
+    // "StartingRange" setting says which one a file starts in.
+    const char* RangeName = "";
+    const TLexerRules* Embedded = nullptr;
+    const char* EnterEmbedded = "";
+    const char* LeaveEmbedded = "";
 };
 
 struct TSyntaxLanguage {
@@ -92,6 +115,11 @@ struct TSyntaxLanguage {
 };
 
 const std::vector<TSyntaxLanguage>& SyntaxCatalogue();
+// The lists for `sets`: the words of the sets of one index joined, leaving out
+// those of a version `language` is not set to.
+std::vector<TKeywordList> KeywordLists(const std::vector<TKeywordSet>& sets, const TSyntaxLanguage& language);
+// The catalogue's row with that component name ("CSS"), or nullptr.
+const TSyntaxLanguage* SyntaxLanguageOf(const char* componentName);
 
 // The attributes of one of Scintilla's lexers, in the order they are offered.
 const std::vector<TStyleGroup>& ScintillaStyleGroups(const char* lexerName);

@@ -188,6 +188,85 @@ private slots:
         TSyntaxModule::Attach(&editor, nullptr);
     }
 
+    // A layered language keeps hidden copies of the text for Scintilla's
+    // lexers: after an edit, styling again from the edit, in two runs, must
+    // give what styling the new text from scratch gives. Some edits are made
+    // with change notifications off, as loading a file does.
+    void layeredStylingFollowsEdits_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("muted");
+        const QString page = "<html><style>\nh1 { color: red }\n</style>\n<p>p { margin: 0 }</p>\n"
+                             "<style>\nbody { margin: 0 }\n</style>\n";
+        QTest::newRow("style element closed later") << "HTML" << page
+            << QString(page).replace("</style>\n<p>", "<p>") << false;
+        QTest::newRow("style element opened") << "PHP" << "<p>x</p>\nh1 { color: red }\n<?php echo 1; ?>\n"
+            << "<p>x</p>\n<style>h1 { color: red }\n<?php echo 1; ?>\n" << false;
+        QTest::newRow("Smarty comment opened") << "Smarty" << "<p>{$a}</p>\n<b>{if $x}y{/if}</b>\n"
+            << "<p>{* {$a}</p>\n<b>{if $x}y{/if}</b>\n" << false;
+        QTest::newRow("PHP block opened in CSS") << "CSS" << "a { color: red }\np { margin: 0 }\n"
+            << "a { color: <?php red }\np { margin: 0 }\n" << false;
+        QTest::newRow("PHP block closed in JavaScript") << "JScript" << "var a = <?php echo 1;\nvar b = 2;\n"
+            << "var a = <?php echo 1; ?>\nvar b = 2;\n" << false;
+        QTest::newRow("COBOL columns shifted") << "Cobol"
+            << "000100 PROCEDURE DIVISION.\n000200*NOTE\n000300     DISPLAY \"X\".\n"
+            << "00100 PROCEDURE DIVISION.\n000200*NOTE\n000300     DISPLAY \"X\".\n" << false;
+        QTest::newRow("same length, unannounced") << "HTML" << page
+            << QString(page).replace("<p>p {", "<style>").replace("</p>\n<style>", "<st>\n<style>") << true;
+        QTest::newRow("Eiffel call typed") << "Eiffel" << "x := a 1\n" << "x := a.b1\n" << false;
+    }
+
+    void layeredStylingFollowsEdits()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, muted);
+        THighlighter* highlighter = FModule->Highlighter(component);
+        QVERIFY(highlighter->Layered());
+        auto styles = [](QsciScintilla& editor) {
+            QByteArray bytes;
+            const long length = editor.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            for (long i = 0; i < length; ++i)
+                bytes += char(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+            return bytes;
+        };
+
+        QsciScintilla fresh;
+        fresh.setText(after);
+        highlighter->Attach(&fresh);
+        Colourise(fresh);
+
+        QsciScintilla edited;
+        edited.setText(before);
+        highlighter->Attach(&edited);
+        Colourise(edited);
+        const QByteArray from = before.toUtf8();
+        const QByteArray to = after.toUtf8();
+        qsizetype prefix = 0;
+        while (prefix < from.size() && prefix < to.size() && from[prefix] == to[prefix])
+            ++prefix;
+        qsizetype suffix = 0;
+        while (suffix < from.size() - prefix && suffix < to.size() - prefix
+               && from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
+            ++suffix;
+        if (muted)
+            edited.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+        edited.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, (unsigned long)prefix);
+        edited.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, (unsigned long)(from.size() - suffix));
+        const QByteArray middle = to.mid(prefix, to.size() - prefix - suffix);
+        edited.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)middle.size(), middle.constData());
+        QCOMPARE(edited.text(), after);
+        const long secondLine = edited.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, 2);
+        edited.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, secondLine);
+        edited.SendScintilla(QsciScintillaBase::SCI_COLOURISE, (unsigned long)secondLine, -1L);
+        QCOMPARE(styles(edited), styles(fresh));
+        TSyntaxModule::Attach(&fresh, nullptr);
+        TSyntaxModule::Attach(&edited, nullptr);
+    }
+
     void programSettings_data()
     {
         QTest::addColumn<QString>("component");

@@ -1,4 +1,5 @@
 #include "syntax/Highlighter.h"
+#include "syntax/SmartyTags.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
 #include "tests/common/TestMain.h"
@@ -182,7 +183,10 @@ private slots:
         QsciScintilla editor;
         editor.setText(sample);
         highlighter->Attach(&editor);
-        if (!highlighter->LexerName().isEmpty()) {
+        // A layered language runs its Scintilla lexer on a hidden copy.
+        if (highlighter->Layered()) {
+            QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETLEXER), long(QsciScintillaBase::SCLEX_CONTAINER));
+        } else if (!highlighter->LexerName().isEmpty()) {
             QByteArray name(64, '\0');
             editor.SendScintilla(QsciScintillaBase::SCI_GETLEXERLANGUAGE, 0UL, static_cast<void*>(name.data()));
             QCOMPARE(QString::fromLatin1(name.constData()), highlighter->LexerName());
@@ -198,7 +202,7 @@ private slots:
             const int at = int(text.indexOf(snippet));
             QVERIFY2(at >= 0, qPrintable(check));
             for (int i = at; i < at + snippet.size(); ++i) {
-                const int style = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i));
+                const int style = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i)) & 0xFF;
                 const TSyntaxAttribute* attribute = highlighter->AttributeOfStyle(style);
                 const QString actual = attribute ? ClassOf(attribute->Kind) : QString("unknown style %1").arg(style);
                 QVERIFY2(actual == expected,
@@ -213,6 +217,197 @@ private slots:
             for (int b = a + 1; b < classes.size(); ++b)
                 QVERIFY2(!stylesOfClass[classes[a]].intersects(stylesOfClass[classes[b]]),
                          qPrintable(classes[a] + " and " + classes[b] + " share a style"));
+    }
+
+    // The settings the program makes on a language, seen on real lines. Each
+    // "Attribute:snippet" check names the attribute every byte of the snippet
+    // is painted with; in "a[[b]]c" only b is checked, found where abc is.
+    void settingsOnRealLines_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("sample");
+        QTest::addColumn<QStringList>("checks");
+        // A fixed-form COBOL line: sequence number, indicator, code up to
+        // column 72, identification area.
+        auto cobol = [](const char* sequence, const char* indicator, const char* code, const char* tag) {
+            return QString("%1%2%3%4\n").arg(sequence, indicator).arg(code, -65).arg(tag);
+        };
+        QTest::newRow("COBOL columns")
+            << "Cobol"
+            << cobol("000100", " ", "IDENTIFICATION DIVISION.", "PAYROLL1")
+                   + cobol("000200", "*", "PAYS THE \"STAFF\" MONTHLY", "CHG0042")
+                   + cobol("000300", " ", "PROCEDURE DIVISION.", "PAYROLL1")
+                   + cobol("000400", " ", "MAIN-PARA.", "PAY\"ROLL")
+                   + cobol("000500", " ", "    DISPLAY \"HELLO\" 42.", "PAYROLL1")
+                   + cobol("000600", "/", "NEW PAGE", "")
+            << QStringList{"Sequence Area:000100", "Sequence Area:000200", "Comment:*PAYS THE \"STAFF\" MONTHLY",
+                           "Identification Area:CHG0042", "Identification Area:PAY\"ROLL",
+                           "Area A Word:IDENTIFICATION", "Area A Identifier:MAIN-PARA", "Reserved Word:DISPLAY",
+                           "String:\"HELLO\"", "Number:[[42]].", "Comment:/NEW PAGE"};
+        QTest::newRow("Eiffel feature calls")
+            << "Eiffel" << "      io.put_string (list.count.out + 3.14)\n      Result := x.item (1).name\n"
+            << QStringList{"Identifier:io", "Symbol:.", "Identifier:put_string", "Identifier:count",
+                           "Identifier:out", "Number:3.14", "Reserved Word:Result", "Identifier:item",
+                           "Number:1", "Symbol:)[[.]]name", "Identifier:name"};
+        QTest::newRow("CSS with embedded PHP")
+            << "CSS"
+            << ".header { color: <?php echo $theme['fg']; ?>; width: 10px; }\n"
+               "<?php /* ?> stays a comment */ if ($wide) { ?>\np { margin: 0 }\n<?php } ?>\n"
+            << QStringList{"Class:header", "Property:color", "PHP Tag:<?php", "PHP Reserved Word:echo",
+                           "PHP Variable:$theme", "PHP String:'fg'", "PHP Tag:?>", "Property:width",
+                           "PHP Comment:/* ?> stays a comment */", "PHP Variable:$wide", "Tag:[[p]] { margin",
+                           "Property:margin", "PHP Symbol:[[}]] ?>"};
+        QTest::newRow("HTML style element")
+            << "HTML"
+            << "<html><head><style type=\"text/css\">\nbody { color: red; } /* page */\n</style></head>\n"
+               "<body><p class=\"x\">color</p></body>\n"
+            << QStringList{"Tag:<style", "CSS Tag:body", "CSS Property:color", "CSS Comment:/* page */",
+                           "Tag:</style>", "Tag:<p", "Space:>[[color]]</p>"};
+        QTest::newRow("PHP style element")
+            << "PHP"
+            << "<?php $c = 'red'; ?>\n<style>\nh1 { color: <?= $c ?>; margin: 0 }\n</style>\n<p>margin</p>\n"
+            << QStringList{"Script Variable:$c", "CSS Tag:h1", "CSS Property:color",
+                           "Processing Instruction:[[<?]]= $c", "Script Variable:<?= [[$c]]", "CSS Property:margin",
+                           "Tag:</style>", "Space:>[[margin]]</p>"};
+        QTest::newRow("HTML5 and CSS3")
+            << "HTML"
+            << "<article><video controls src=\"a.mp4\"></video><blink>old</blink></article>\n"
+               "<style>\nli:nth-child(2)::placeholder { border-radius: 4px; }\n</style>\n"
+            << QStringList{"Tag:<article", "Tag:<video", "Attribute:controls", "Unknown Tag:<blink",
+                           "CSS Pseudo-class:nth-child", "CSS Pseudo-class:placeholder",
+                           "CSS Property:border-radius"};
+        QTest::newRow("CSS3 style sheet")
+            << "CSS" << "li:nth-child(odd):not(.x)::before { border-radius: 4px; box-shadow: none; }\n"
+            << QStringList{"Pseudo-class:nth-child", "Pseudo-class:not", "Pseudo-class:before",
+                           "Property:border-radius", "Property:box-shadow"};
+        QTest::newRow("Smarty tags")
+            << "Smarty"
+            << "{* list the {$users} *}\n<ul class=\"{$class}\">\n{foreach $users as $user}\n"
+               "  <li>{$user.name|escape:'html'}</li>\n{/foreach}\n</ul>\n<style>\nli { color: red; }\n</style>\n"
+               "{literal}<script>function f(){return 1;}</script>{/literal}\n"
+            << QStringList{"Smarty Comment:{* list the {$users} *}", "Tag:<ul", "String:class=[[\"]]{",
+                           "Smarty Delimiter:\"[[{]]$class", "Smarty Variable:$class", "Smarty Delimiter:$class[[}]]",
+                           "Smarty Reserved Word:foreach", "Smarty Variable:foreach [[$users]]",
+                           "Smarty Reserved Word:$users [[as]]", "Smarty Variable:as [[$user]]}",
+                           "Smarty Reserved Word:escape", "Smarty String:'html'",
+                           "Smarty Reserved Word:/[[foreach]]", "CSS Tag:[[li]] { color", "CSS Property:color",
+                           "Smarty Reserved Word:literal", "Script Reserved Word:function",
+                           "Script Reserved Word:return"};
+        QTest::newRow("JavaScript with embedded PHP")
+            << "JScript"
+            << "var user = <?php echo json_encode($user); ?>;\n"
+               "function greet() { return 'Hi ' + user.name; } // says hi\n"
+               "var tag = <?= '?>' ?>;\n"
+               "var n = <?php # a line comment ends at ?>7;\n"
+            << QStringList{"Reserved Word:var", "PHP Tag:<?php", "PHP Reserved Word:echo", "PHP Variable:$user",
+                           "PHP Tag:?>", "Symbol:?>[[;]]", "Reserved Word:function", "Character:'Hi '",
+                           "Comment:// says hi", "PHP String:'?>'", "PHP Tag:' [[?>]];", "Symbol:' ?>[[;]]",
+                           "PHP Comment:# a line comment ends at ", "PHP Tag:at [[?>]]7", "Number:?>[[7]]"};
+        QTest::newRow("XML with short PHP tags")
+            << "XML"
+            << "<?xml version=\"1.0\"?>\n<config>\n  <name><? echo $name; ?></name>\n  <id><?= $id ?></id>\n"
+               "</config>\n"
+            << QStringList{"Processing Instruction:[[<?]]xml", "Tag:<config>", "Processing Instruction:<name>[[<?]]",
+                           "Script Reserved Word:echo", "Script Variable:$name", "Script Variable:$id",
+                           "Tag:</name>", "Tag:</config>"};
+        QTest::newRow("HP48 ranges")
+            << "HP48"
+            << "* not a comment in RPL\n:: DUP SWAP\nASSEMBLE\n* save the pointers\n        GOSBVL  =SAVPTR\n"
+               "        A=DAT1  A\n        DUP\nRPL\n   DROP ;\n"
+            << QStringList{"Symbol:[[*]] not a comment", "Identifier:not", "Command:DUP", "Command:SWAP",
+                           "Reserved Word:ASSEMBLE", "Comment:* save the pointers", "Reserved Word:GOSBVL",
+                           "Identifier:SAVPTR", "Command:[[A]]=DAT1", "Identifier:DAT1", "Identifier:  [[DUP]]\nRPL",
+                           "Reserved Word:[[RPL]]\n   DROP", "Command:DROP"};
+        QTest::newRow("Cache abbreviations")
+            << "Cache"
+            << "Start ; entry point\n"
+               " s x=1,i=$p(^data(1),\"^\",2) i x>0 w \"hi\",! q\n"
+               " f i=1:1:10 s tot=tot+$g(a(i))\n"
+               " k ^tmp d Report^Util q:x  q\n"
+               " Set total = x + 1 Write total\n"
+            << QStringList{"Identifier:Start", "Comment:; entry point", "Reserved Word: [[s]] x=1",
+                           "Identifier:,[[i]]=$p", "Function:$p", "Reserved Word:) [[i]] x>0",
+                           "Reserved Word: [[w]] \"hi\"", "Reserved Word:! [[q]]", "Reserved Word: [[f]] i=1",
+                           "Identifier: f [[i]]=1", "Function:$g", "Reserved Word: [[k]] ^tmp",
+                           "Reserved Word: [[d]] Report", "Identifier:^[[Util]]", "Reserved Word: [[q]]:x",
+                           "Reserved Word:x  [[q]]", "Identifier:Set [[total]] =", "Identifier:= [[x]] +"};
+    }
+
+    void settingsOnRealLines()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, sample);
+        QFETCH(QStringList, checks);
+        THighlighter* highlighter = FModule->Highlighter(component);
+        QVERIFY(highlighter);
+        QsciScintilla editor;
+        editor.setText(sample);
+        highlighter->Attach(&editor);
+        editor.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+
+        const QByteArray text = sample.toUtf8();
+        for (const QString& check : checks) {
+            const int colon = int(check.indexOf(':'));
+            const QString expected = check.left(colon);
+            QByteArray snippet = check.mid(colon + 1).toUtf8();
+            int open = int(snippet.indexOf("[["));
+            int close = int(snippet.indexOf("]]"));
+            if (open < 0) {
+                open = 0;
+                close = int(snippet.size());
+            } else {
+                snippet.remove(close, 2).remove(open, 2);
+                close -= 2;
+            }
+            const int at = int(text.indexOf(snippet));
+            QVERIFY2(at >= 0, qPrintable(check));
+            for (int i = at + open; i < at + close; ++i) {
+                // Scintilla hands a style byte back signed.
+                const int style = int(editor.SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, i)) & 0xFF;
+                const TSyntaxAttribute* attribute = highlighter->AttributeOfStyle(style);
+                const QString actual = attribute ? attribute->Name : QString("unknown style %1").arg(style);
+                QVERIFY2(actual == expected, qPrintable(QString("%1: byte %2 is %3").arg(check).arg(i - at - open)
+                                                            .arg(actual)));
+            }
+        }
+        TSyntaxModule::Attach(&editor, nullptr);
+    }
+
+    // What the Smarty delimiter settings select as tags; "^" marks the
+    // bytes that belong to a tag or comment.
+    void smartyDelimiters_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("tags");
+        QTest::newRow("braces, a style rule is no tag")
+            << "{" << "}" << "body { color: red } {$x}" << "                    ^^^^";
+        QTest::newRow("double braces") << "{{" << "}}" << "{$a} {{$b}} {{* c *}}" << "     ^^^^^^ ^^^^^^^^^";
+        QTest::newRow("comment-wrapped")
+            << "<!--{" << "}-->" << "<!--{$a}--> {$b} <!-- c -->" << "^^^^^^^^^^^                ";
+        QTest::newRow("literal block")
+            << "{" << "}" << "{literal}{$a}{/literal}{$b}" << "^^^^^^^^^    ^^^^^^^^^^^^^^";
+        QTest::newRow("delimiter inside a string")
+            << "{" << "}" << "{include file=\"a}b.tpl\"} x" << "^^^^^^^^^^^^^^^^^^^^^^^^  ";
+    }
+
+    void smartyDelimiters()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, right);
+        QFETCH(QString, line);
+        QFETCH(QString, tags);
+        const TSmartyTags smarty(left.toStdString(), right.toStdString());
+        const QByteArray text = line.toUtf8();
+        QByteArray marks(text.size(), 0);
+        QByteArray styles(text.size(), 0);
+        const int state = smarty.ScanLine(text.constData(), 0, size_t(text.size()), 0, marks.data(), styles.data());
+        QString found;
+        for (char mark : marks)
+            found += mark ? '^' : ' ';
+        QCOMPARE(found, tags);
+        QCOMPARE(state, 0);
     }
 
     void everyLanguageHasASample()
