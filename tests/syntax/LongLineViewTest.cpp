@@ -1,6 +1,6 @@
 #include "app/EditorModule.h"
-#include "app/Encodings.h"
-#include "app/TextEncoding.h"
+#include "base/Encodings.h"
+#include "base/TextEncoding.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/LongLineView.h"
