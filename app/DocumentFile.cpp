@@ -6,6 +6,7 @@
 #include "base/Encodings.h"
 #include "base/TextEncoding.h"
 #include "base/UTF8Validator.h"
+#include "syntax/EditorBuffer.h"
 #include "syntax/EditorSettings.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -17,69 +18,20 @@ bool IsUtf8(const TTextEncoding* encoding)
     return encoding == TEncodings::UTF8() || encoding == TEncodings::UTF8NoBOM();
 }
 
-// Puts a whole new text into the control: not an edit (no undo step, the
-// document starts unmodified), and without change notifications, which would
-// each carry a copy of the inserted text.
-class TLoadingText
+void LoadText(QsciScintilla* editor, QByteArrayView utf8)
 {
-public:
-    TLoadingText(QsciScintilla* editor, qsizetype length)
-        : FEditor(editor)
-        , FEventMask(editor->SendScintilla(QsciScintilla::SCI_GETMODEVENTMASK))
-    {
-        FEditor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, 0ul);
-        FEditor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 0ul);
-        FEditor->SendScintilla(QsciScintilla::SCI_CLEARALL);
-        // One allocation of the final size instead of growing step by step.
-        FEditor->SendScintilla(QsciScintilla::SCI_ALLOCATE, static_cast<unsigned long>(length) + 1);
-    }
-
-    ~TLoadingText()
-    {
-        FEditor->SendScintilla(QsciScintilla::SCI_SETMODEVENTMASK, static_cast<unsigned long>(FEventMask));
-        FEditor->SendScintilla(QsciScintilla::SCI_SETUNDOCOLLECTION, 1ul);
-        FEditor->SendScintilla(QsciScintilla::SCI_EMPTYUNDOBUFFER);
-        // To the start without "go to", which lays the first line out to show
-        // the caret: for a line of megabytes that is most of the load.
-        FEditor->SendScintilla(QsciScintilla::SCI_SETEMPTYSELECTION, 0ul);
-        FEditor->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE, 0ul);
-        FEditor->SendScintilla(QsciScintilla::SCI_SETXOFFSET, 0ul);
-        FEditor->SendScintilla(QsciScintilla::SCI_SETSAVEPOINT);
-    }
-
-    void Append(QByteArrayView utf8)
-    {
-        FEditor->SendScintilla(QsciScintilla::SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
-    }
-
-    void Clear() { FEditor->SendScintilla(QsciScintilla::SCI_CLEARALL); }
-
-private:
-    QsciScintilla* FEditor;
-    long FEventMask;
-};
-
-void ReplaceText(QsciScintilla* editor, QByteArrayView utf8)
-{
-    TLoadingText loading(editor, utf8.size());
+    TEditorBuffer::TLoading loading(editor, long(utf8.size()));
     loading.Append(utf8);
 }
 
-QByteArrayView EditorText(QsciScintilla* editor)
-{
-    const auto length = editor->SendScintilla(QsciScintilla::SCI_GETLENGTH);
-    const auto* text = reinterpret_cast<const char*>(editor->SendScintilla(QsciScintilla::SCI_GETCHARACTERPOINTER));
-    return QByteArrayView(text, qsizetype(length));
-}
-
-int EolMode(TLineBreak lineBreak)
+QsciScintilla::EolMode EolMode(TLineBreak lineBreak)
 {
     switch (lineBreak) {
-    case TLineBreak::LF: return QsciScintilla::SC_EOL_LF;
-    case TLineBreak::CR: return QsciScintilla::SC_EOL_CR;
+    case TLineBreak::LF: return QsciScintilla::EolUnix;
+    case TLineBreak::CR: return QsciScintilla::EolMac;
     case TLineBreak::CRLF: break;
     }
-    return QsciScintilla::SC_EOL_CRLF;
+    return QsciScintilla::EolWindows;
 }
 } // namespace
 
@@ -200,7 +152,7 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
         return LoadWhole(editor, path, forced, error);
 
     const qsizetype length = convert ? scan->AnsiUtf8Length : loaded.Size - detected.MarkLength;
-    TLoadingText loading(editor, length);
+    TEditorBuffer::TLoading loading(editor, long(length));
     file.seek(detected.MarkLength);
     const auto* table = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
     const bool read = ReadChunks(file, [&](QByteArrayView chunk) {
@@ -211,7 +163,7 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
         return failed();
     }
     loaded.LineBreak = TLineBreaks::FromFound(scan->HasCR, scan->HasLF);
-    editor->SendScintilla(QsciScintilla::SCI_SETEOLMODE, EolMode(loaded.LineBreak));
+    editor->setEolMode(EolMode(loaded.LineBreak));
     return loaded;
 }
 
@@ -231,15 +183,15 @@ std::optional<TLoadedFile> TDocumentFile::LoadWhole(QsciScintilla* editor, const
     loaded.LineBreak = TLineBreaks::Detect(decoded);
     const QByteArray utf8 = decoded.toUtf8();
     decoded = QString();
-    ReplaceText(editor, utf8);
-    editor->SendScintilla(QsciScintilla::SCI_SETEOLMODE, EolMode(loaded.LineBreak));
+    LoadText(editor, utf8);
+    editor->setEolMode(EolMode(loaded.LineBreak));
     return loaded;
 }
 
 TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, const TTextEncoding* encoding,
                                TLineBreak lineBreak, bool trimTrailingSpaces)
 {
-    const QByteArrayView text = EditorText(editor);
+    const QByteArrayView text = TEditorBuffer(editor).Text();
     if (IsUtf8(encoding) && !trimTrailingSpaces) {
         // Usually the text is written straight from the control.
         const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
@@ -260,5 +212,5 @@ TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, cons
 bool TDocumentFile::CanHold(QsciScintilla* editor, const TTextEncoding* encoding)
 {
     // Line breaks are CR and LF, which every encoding holds.
-    return encoding->CanHold(EditorText(editor));
+    return encoding->CanHold(TEditorBuffer(editor).Text());
 }

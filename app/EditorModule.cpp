@@ -194,8 +194,8 @@ void TEditorModule::SetUpEditor()
     FEditor->setTabIndents(true);
     FEditor->setBackspaceUnindents(true);
     // The horizontal scroll range follows the longest line seen.
-    FEditor->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTH, 1);
-    FEditor->SendScintilla(QsciScintilla::SCI_SETSCROLLWIDTHTRACKING, 1);
+    FEditor->setScrollWidth(1);
+    FEditor->setScrollWidthTracking(true);
     FEditor->setModified(false);
 }
 

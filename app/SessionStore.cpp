@@ -3,6 +3,7 @@
 #include "app/EditorModule.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
+#include "syntax/EditorBuffer.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QFileInfo>
@@ -11,28 +12,25 @@ namespace {
 // Bookmark n is editor marker n.
 constexpr int BookmarkMarkers = 10;
 
-int SessionSelMode(long scintillaMode)
+using TSelectionMode = TEditorBuffer::TSelectionMode;
+
+int SessionSelMode(TSelectionMode mode)
 {
-    switch (scintillaMode) {
-    case QsciScintilla::SC_SEL_LINES: return 1;
-    case QsciScintilla::SC_SEL_RECTANGLE:
-    case QsciScintilla::SC_SEL_THIN: return 2;
+    switch (mode) {
+    case TSelectionMode::Lines: return 1;
+    case TSelectionMode::Rectangle:
+    case TSelectionMode::Thin: return 2;
     default: return 0;
     }
 }
 
-QList<TSessionConfig::TMark> Bookmarks(QsciScintilla* editor)
+QList<TSessionConfig::TMark> Bookmarks(const TEditorBuffer& buffer)
 {
     QList<TSessionConfig::TMark> marks;
     for (int bookmark = 0; bookmark < BookmarkMarkers; ++bookmark) {
-        const unsigned long mask = 1ul << bookmark;
-        for (long line = editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0ul, long(mask)); line >= 0;
-             line = editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, static_cast<unsigned long>(line + 1),
-                                          long(mask))) {
+        for (long line = buffer.NextMarker(0, bookmark); line >= 0; line = buffer.NextMarker(line + 1, bookmark)) {
             // Markers mark whole lines: the position recorded is the line's start.
-            const auto position =
-                editor->SendScintilla(QsciScintilla::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
-            marks.append(TSessionConfig::TMark{bookmark, int(position), int(line)});
+            marks.append(TSessionConfig::TMark{bookmark, int(buffer.LineStart(line)), int(line)});
         }
     }
     return marks;
@@ -42,14 +40,15 @@ QList<TSessionConfig::TMark> Bookmarks(QsciScintilla* editor)
 
 TSessionConfig::TDocument TSessionStore::Record(const TEditorModule* module, bool current)
 {
-    QsciScintilla* editor = module->Editor();
+    const TEditorBuffer buffer(module->Editor());
+    const TEditorBuffer::TSelection selection = buffer.Selection();
     TSessionConfig::TDocument record;
     record.FilePath = module->FilePath();
-    record.SelStart = int(editor->SendScintilla(QsciScintilla::SCI_GETANCHOR));
-    record.SelEnd = int(editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS));
-    record.SelMode = SessionSelMode(editor->SendScintilla(QsciScintilla::SCI_GETSELECTIONMODE));
-    record.WordWrap = editor->wrapMode() != QsciScintilla::WrapNone;
-    record.Marks = Bookmarks(editor);
+    record.SelStart = int(selection.Anchor);
+    record.SelEnd = int(selection.Caret);
+    record.SelMode = SessionSelMode(selection.Mode);
+    record.WordWrap = module->Editor()->wrapMode() != QsciScintilla::WrapNone;
+    record.Marks = Bookmarks(buffer);
     record.Remote = module->IsRemoteFile();
     record.Current = current;
     return record;
@@ -58,28 +57,21 @@ TSessionConfig::TDocument TSessionStore::Record(const TEditorModule* module, boo
 void TSessionStore::Apply(TEditorModule* module, const TSessionConfig::TDocument& record)
 {
     QsciScintilla* editor = module->Editor();
+    TEditorBuffer buffer(editor);
+    const TSelectionMode mode = record.SelMode == 1   ? TSelectionMode::Lines
+                                : record.SelMode == 2 ? TSelectionMode::Rectangle
+                                                      : TSelectionMode::Stream;
     // A negative anchor would drop the selection, a negative caret mean the end.
-    editor->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(std::max(0, record.SelStart)),
-                          long(std::max(0, record.SelEnd)));
-    // Normal needs no call: setting the stream mode would make caret moves extend the selection.
-    if (record.SelMode == 1)
-        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, QsciScintilla::SC_SEL_LINES);
-    else if (record.SelMode == 2)
-        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, QsciScintilla::SC_SEL_RECTANGLE);
+    buffer.Select({std::max(0, record.SelStart), std::max(0, record.SelEnd), mode});
     if (record.WordWrap)
         editor->setWrapMode(QsciScintilla::WrapWord);
 
-    const auto caret = editor->SendScintilla(QsciScintilla::SCI_GETCURRENTPOS);
-    const auto line = editor->SendScintilla(QsciScintilla::SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
-    const auto visibleLine =
-        editor->SendScintilla(QsciScintilla::SCI_VISIBLEFROMDOCLINE, static_cast<unsigned long>(line));
-    const auto linesOnScreen = editor->SendScintilla(QsciScintilla::SCI_LINESONSCREEN);
-    editor->SendScintilla(QsciScintilla::SCI_SETFIRSTVISIBLELINE,
-                          static_cast<unsigned long>(std::max(0l, visibleLine - linesOnScreen / 2)));
+    const long visibleLine = buffer.VisibleLine(buffer.LineOf(buffer.Caret()));
+    buffer.SetFirstVisibleLine(std::max(0l, visibleLine - buffer.LinesOnScreen() / 2));
 
     for (const TSessionConfig::TMark& mark : record.Marks)
         if (mark.Bookmark < BookmarkMarkers)
-            editor->markerAdd(mark.Line, mark.Bookmark);
+            buffer.AddMarker(mark.Line, mark.Bookmark);
 }
 
 void TSessionStore::Save(const TManagerModule& manager)

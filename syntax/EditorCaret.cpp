@@ -1,5 +1,7 @@
 #include "syntax/EditorCaret.h"
 
+#include "syntax/EditorBuffer.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <QEvent>
 #include <QPainter>
@@ -9,14 +11,8 @@
 namespace {
 using Sci = QsciScintillaBase;
 
-constexpr int MarginCount = 5;
 // Height of Scintilla's own overwrite bar, kept for the painted one.
 constexpr int BarHeight = 2;
-
-long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return editor->SendScintilla(message, wParam, lParam);
-}
 
 TEditorCaret::TShape ToShape(int code, TEditorCaret::TShape fallback)
 {
@@ -60,7 +56,7 @@ void TEditorCaret::SetShapes(int insertShape, int overwriteShape)
 
 TEditorCaret::TShape TEditorCaret::CurrentShape() const
 {
-    return Send(FEditor, Sci::SCI_GETOVERTYPE) ? FOverwriteShape : FInsertShape;
+    return FEditor->overwriteMode() ? FOverwriteShape : FInsertShape;
 }
 
 bool TEditorCaret::IsNative(TShape shape, bool overwrite)
@@ -85,20 +81,21 @@ QRect TEditorCaret::ShapeRect(TShape shape, const QRect& cell, int lineWidth)
 
 void TEditorCaret::Refresh()
 {
-    const bool overwrite = Send(FEditor, Sci::SCI_GETOVERTYPE) != 0;
+    TEditorBuffer buffer(FEditor);
+    const bool overwrite = FEditor->overwriteMode();
     const TShape shape = overwrite ? FOverwriteShape : FInsertShape;
     const bool painted = !IsNative(shape, overwrite);
-    const long style = painted ? Sci::CARETSTYLE_INVISIBLE
-                               : (shape == Block ? Sci::CARETSTYLE_BLOCK : Sci::CARETSTYLE_LINE);
-    if (Send(FEditor, Sci::SCI_GETCARETSTYLE) != style)
-        Send(FEditor, Sci::SCI_SETCARETSTYLE, style);
+    const int style = painted ? Sci::CARETSTYLE_INVISIBLE
+                              : (shape == Block ? Sci::CARETSTYLE_BLOCK : Sci::CARETSTYLE_LINE);
+    if (buffer.CaretStyle() != style)
+        buffer.SetCaretStyle(style);
     FPainted = painted;
     if (!painted) {
         FBlinkTimer.stop();
         hide();
         return;
     }
-    FBlinkPeriod = int(Send(FEditor, Sci::SCI_GETCARETPERIOD));
+    FBlinkPeriod = buffer.CaretPeriod();
     UpdateGeometry();
     show();
     RestartBlink();
@@ -117,9 +114,7 @@ void TEditorCaret::RestartBlink()
 
 void TEditorCaret::UpdateGeometry()
 {
-    int left = 0;
-    for (int margin = 0; margin < MarginCount; ++margin)
-        left += int(Send(FEditor, Sci::SCI_GETMARGINWIDTHN, margin));
+    const int left = TEditorBuffer(FEditor).MarginsWidth();
     const QRect area(left, 0, std::max(FEditor->viewport()->width() - left, 0), FEditor->viewport()->height());
     if (geometry() != area)
         setGeometry(area);
@@ -130,25 +125,24 @@ QList<QRect> TEditorCaret::CaretRects() const
     QList<QRect> rects;
     if (!FPainted)
         return rects;
+    const TEditorBuffer buffer(FEditor);
     const TShape shape = CurrentShape();
-    const int lineWidth = int(Send(FEditor, Sci::SCI_GETCARETWIDTH));
-    const int spaceWidth = int(FEditor->SendScintilla(Sci::SCI_TEXTWIDTH, static_cast<uintptr_t>(Sci::STYLE_DEFAULT), " "));
-    const int selections = int(Send(FEditor, Sci::SCI_GETSELECTIONS));
+    const int lineWidth = buffer.CaretWidth();
+    const int spaceWidth = buffer.TextWidth(Sci::STYLE_DEFAULT, " ");
+    const int selections = buffer.SelectionCount();
     for (int i = 0; i < selections; ++i) {
-        const long position = Send(FEditor, Sci::SCI_GETSELECTIONNCARET, i);
-        const long line = Send(FEditor, Sci::SCI_LINEFROMPOSITION, position);
-        const int x = int(Send(FEditor, Sci::SCI_POINTXFROMPOSITION, 0, position));
-        const int y = int(Send(FEditor, Sci::SCI_POINTYFROMPOSITION, 0, position));
-        const int height = int(Send(FEditor, Sci::SCI_TEXTHEIGHT, line));
+        const long position = buffer.SelectionCaret(i);
+        const long line = buffer.LineOf(position);
+        const QPoint at = buffer.PointAt(position);
+        const int height = buffer.TextHeight(line);
         // The cell is the character under the caret; a tab or a line end
         // counts as one space, as the caret should not stretch over them.
         int width = spaceWidth;
-        const long next = Send(FEditor, Sci::SCI_POSITIONAFTER, position);
-        const int ch = int(Send(FEditor, Sci::SCI_GETCHARAT, position));
-        if (next > position && ch != '\t' && ch != '\r' && ch != '\n'
-            && Send(FEditor, Sci::SCI_LINEFROMPOSITION, next) == line)
-            width = int(Send(FEditor, Sci::SCI_POINTXFROMPOSITION, 0, next)) - x;
-        const QRect cell(x - this->x(), y, std::max(width, 1), height);
+        const long next = buffer.PositionAfter(position);
+        const char ch = buffer.ByteAt(position);
+        if (next > position && ch != '\t' && ch != '\r' && ch != '\n' && buffer.LineOf(next) == line)
+            width = buffer.PointAt(next).x() - at.x();
+        const QRect cell(at.x() - this->x(), at.y(), std::max(width, 1), height);
         rects.append(ShapeRect(shape, cell, lineWidth));
     }
     return rects;

@@ -1,5 +1,7 @@
 #include "syntax/EditorGutter.h"
 
+#include "syntax/EditorBuffer.h"
+
 #include <Qsci/qsciscintilla.h>
 #include <QEvent>
 #include <QLinearGradient>
@@ -10,7 +12,6 @@
 namespace {
 using Sci = QsciScintillaBase;
 
-constexpr int MarginCount = 5;
 // Room left of the digits and right of them for the border lines; Scintilla
 // adds 3 pixels of its own right of right-aligned margin text.
 constexpr int LeftPadding = 4;
@@ -19,11 +20,6 @@ constexpr int RightPadding = 2;
 constexpr int BlankWidth = 16;
 // Beyond this a setting is nonsense; the number of any real line fits.
 constexpr int MaxDigits = 12;
-
-long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return editor->SendScintilla(message, wParam, lParam);
-}
 
 int DecimalDigits(qint64 value)
 {
@@ -50,7 +46,7 @@ TEditorGutter::TEditorGutter(QsciScintilla* editor)
     // Clicks go through to the margins below (line selection, markers).
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    Send(FEditor, Sci::SCI_SETMARGINTYPEN, NumberMargin, Sci::SC_MARGIN_RTEXT);
+    FEditor->setMarginType(NumberMargin, QsciScintilla::TextMarginRightJustified);
     connect(FEditor, &QsciScintillaBase::SCN_UPDATEUI, this, &TEditorGutter::Refresh);
     connect(FEditor, &QsciScintillaBase::SCN_ZOOM, this, [this] {
         FDigits = 0; // the same digits now take another width
@@ -79,9 +75,8 @@ int TEditorGutter::DigitsFor(int lineCount, const TSettings& settings)
 void TEditorGutter::Apply(const TSettings& settings)
 {
     FSettings = settings;
-    const QByteArray font = settings.FontName.toUtf8();
-    Send(FEditor, Sci::SCI_STYLESETFONT, Sci::STYLE_LINENUMBER, reinterpret_cast<long>(font.constData()));
-    Send(FEditor, Sci::SCI_STYLESETSIZE, Sci::STYLE_LINENUMBER, std::max(settings.FontSize, 1));
+    TEditorBuffer(FEditor).SetStyleFont(Sci::STYLE_LINENUMBER, settings.FontName.toUtf8(),
+                                        std::max(settings.FontSize, 1));
     FEditor->setMarginsForegroundColor(settings.Foreground);
     // The gradient is multiplied over a white gutter, so it shows exactly and
     // the numbers keep their colour where the gradient is light.
@@ -109,26 +104,25 @@ void TEditorGutter::Refresh()
 
 void TEditorGutter::UpdateWidth()
 {
+    const TEditorBuffer buffer(FEditor);
     int width = 0;
     if (FSettings.Visible) {
-        const int lineCount = int(Send(FEditor, Sci::SCI_GETLINECOUNT));
+        const int lineCount = int(buffer.LineCount());
         const int digits = DigitsFor(lineCount, FSettings);
         if (digits == FDigits)
             return;
         FDigits = digits;
         if (FSettings.ShowNumbers) {
             const QByteArray sample(digits, '9');
-            width = int(Send(FEditor, Sci::SCI_TEXTWIDTH, Sci::STYLE_LINENUMBER,
-                             reinterpret_cast<long>(sample.constData())))
-                    + LeftPadding + 3 + RightPadding;
+            width = buffer.TextWidth(Sci::STYLE_LINENUMBER, sample) + LeftPadding + 3 + RightPadding;
         } else {
             width = BlankWidth;
         }
     } else {
         FDigits = 0;
     }
-    if (Send(FEditor, Sci::SCI_GETMARGINWIDTHN, NumberMargin) != width)
-        Send(FEditor, Sci::SCI_SETMARGINWIDTHN, NumberMargin, width);
+    if (FEditor->marginWidth(NumberMargin) != width)
+        FEditor->setMarginWidth(NumberMargin, width);
 }
 
 void TEditorGutter::UpdateNumbers()
@@ -139,30 +133,25 @@ void TEditorGutter::UpdateNumbers()
         FLastNumbered = -1;
         return;
     }
-    const int lineCount = int(Send(FEditor, Sci::SCI_GETLINECOUNT));
-    const long firstVisible = Send(FEditor, Sci::SCI_GETFIRSTVISIBLELINE);
-    const long onScreen = Send(FEditor, Sci::SCI_LINESONSCREEN);
-    const int first = int(Send(FEditor, Sci::SCI_DOCLINEFROMVISIBLE, firstVisible));
+    TEditorBuffer buffer(FEditor);
+    const int lineCount = int(buffer.LineCount());
+    const long firstVisible = buffer.FirstVisibleLine();
+    const long onScreen = buffer.LinesOnScreen();
+    const int first = int(buffer.LineOfVisible(firstVisible));
     // One more than fits, for a partly shown last line.
-    const int last = std::min(lineCount - 1, int(Send(FEditor, Sci::SCI_DOCLINEFROMVISIBLE, firstVisible + onScreen + 1)));
+    const int last = std::min(lineCount - 1, int(buffer.LineOfVisible(firstVisible + onScreen + 1)));
 
     if (FFirstNumbered < first)
         ClearNumbers(FFirstNumbered, std::min(FLastNumbered, first - 1));
     if (FLastNumbered > last)
         ClearNumbers(std::max(FFirstNumbered, last + 1), FLastNumbered);
 
-    QByteArray current;
     for (int line = first; line <= last; ++line) {
         const QByteArray text = NumberText(line, FDigits, FSettings).toLatin1();
-        const long length = Send(FEditor, Sci::SCI_MARGINGETTEXT, line);
-        current.resize(length + 1);
-        FEditor->SendScintilla(Sci::SCI_MARGINGETTEXT, static_cast<unsigned long>(line),
-                               static_cast<void*>(current.data()));
-        current.resize(length);
-        if (current != text)
-            FEditor->SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<uintptr_t>(line), text.constData());
-        if (Send(FEditor, Sci::SCI_MARGINGETSTYLE, line) != Sci::STYLE_LINENUMBER)
-            Send(FEditor, Sci::SCI_MARGINSETSTYLE, line, Sci::STYLE_LINENUMBER);
+        if (buffer.MarginText(line) != text)
+            buffer.SetMarginText(line, text);
+        if (buffer.MarginStyle(line) != Sci::STYLE_LINENUMBER)
+            buffer.SetMarginStyle(line, Sci::STYLE_LINENUMBER);
     }
     FFirstNumbered = first;
     FLastNumbered = last;
@@ -170,24 +159,17 @@ void TEditorGutter::UpdateNumbers()
 
 void TEditorGutter::ClearNumbers(int first, int last)
 {
-    const int lineCount = int(Send(FEditor, Sci::SCI_GETLINECOUNT));
+    TEditorBuffer buffer(FEditor);
+    const int lineCount = int(buffer.LineCount());
     for (int line = std::max(first, 0); line <= std::min(last, lineCount - 1); ++line) {
-        if (Send(FEditor, Sci::SCI_MARGINGETTEXT, line) > 0)
-            FEditor->SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<uintptr_t>(line), static_cast<const char*>(nullptr));
+        if (!buffer.MarginText(line).isEmpty())
+            buffer.SetMarginText(line, QByteArray());
     }
-}
-
-int TEditorGutter::MarginsWidth() const
-{
-    int width = 0;
-    for (int margin = 0; margin < MarginCount; ++margin)
-        width += int(Send(FEditor, Sci::SCI_GETMARGINWIDTHN, margin));
-    return width;
 }
 
 void TEditorGutter::UpdateGeometry()
 {
-    const int width = FSettings.Visible ? MarginsWidth() : 0;
+    const int width = FSettings.Visible ? TEditorBuffer(FEditor).MarginsWidth() : 0;
     const QRect area(0, 0, width, FEditor->viewport()->height());
     if (geometry() != area)
         setGeometry(area);

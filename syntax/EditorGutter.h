@@ -63,7 +63,6 @@ private:
     void UpdateNumbers();
     void ClearNumbers(int first, int last);
     void UpdateGeometry();
-    int MarginsWidth() const;
 
     QsciScintilla* FEditor;
     TSettings FSettings;

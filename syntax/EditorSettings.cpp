@@ -2,6 +2,7 @@
 
 #include "config/EditorConfig.h"
 #include "config/WinColor.h"
+#include "syntax/EditorBuffer.h"
 #include "syntax/EditorCaret.h"
 #include "syntax/EditorGutter.h"
 #include "syntax/LongLineView.h"
@@ -15,26 +16,23 @@
 namespace {
 using Sci = QsciScintillaBase;
 
-long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return editor->SendScintilla(message, wParam, lParam);
-}
+using TSelectionMode = TEditorBuffer::TSelectionMode;
 
 // Selection modes of the settings: 0 normal, 1 line, 2 column.
-long ToScintillaSelectionMode(int mode)
+TSelectionMode ToSelectionMode(int mode)
 {
     switch (mode) {
     case 1:
-        return Sci::SC_SEL_LINES;
+        return TSelectionMode::Lines;
     case 2:
-        return Sci::SC_SEL_RECTANGLE;
+        return TSelectionMode::Rectangle;
     default:
-        return Sci::SC_SEL_STREAM;
+        return TSelectionMode::Stream;
     }
 }
 
 // Font smoothing of the settings: 0 none, 1 anti-aliased, 2 sub-pixel.
-long ToFontQuality(int smoothing)
+int ToFontQuality(int smoothing)
 {
     switch (smoothing) {
     case 1:
@@ -127,11 +125,11 @@ void TEditorSettings::ApplyFonts()
     } else {
         FEditor->setFont(font);
     }
-    Send(FEditor, Sci::SCI_SETFONTQUALITY, ToFontQuality(values.FontSmoothing));
+    TEditorBuffer(FEditor).SetFontQuality(ToFontQuality(values.FontSmoothing));
     // Scintilla pads above and below the text; the setting is the sum.
     const int spacing = values.LineSpacing;
-    Send(FEditor, Sci::SCI_SETEXTRAASCENT, spacing - spacing / 2);
-    Send(FEditor, Sci::SCI_SETEXTRADESCENT, spacing / 2);
+    FEditor->setExtraAscent(spacing - spacing / 2);
+    FEditor->setExtraDescent(spacing / 2);
 }
 
 void TEditorSettings::ApplyColors()
@@ -148,7 +146,7 @@ void TEditorSettings::ApplyColors()
     } else {
         FEditor->setPaper(background);
         FEditor->setColor(foreground);
-        FEditor->SendScintilla(Sci::SCI_STYLESETFORE, static_cast<unsigned long>(Sci::STYLE_DEFAULT), foreground);
+        TEditorBuffer(FEditor).SetStyleForeground(Sci::STYLE_DEFAULT, foreground);
     }
     FEditor->setEdgeColor(TWinColor::ToQColor(values.RightEdgeColor));
     FEditor->setCaretLineVisible(true);
@@ -178,10 +176,7 @@ void TEditorSettings::ApplySelectionMode()
 {
     const int mode = TEditorConfig::Values.SelMode;
     FColumnSelection = mode == 2;
-    Send(FEditor, Sci::SCI_SETSELECTIONMODE, ToScintillaSelectionMode(mode));
-    // Setting the mode also makes plain caret moves extend the selection;
-    // here the mode is only the kind of selection the user makes.
-    Send(FEditor, Sci::SCI_CANCEL);
+    TEditorBuffer(FEditor).SetSelectionMode(ToSelectionMode(mode));
 }
 
 void TEditorSettings::ApplyOptions()
@@ -191,7 +186,7 @@ void TEditorSettings::ApplyOptions()
     FAltToColumn = values.AltToColumn;
     FDragDropEdit = values.DragDropEdit;
     FTrimSpaces = values.TrimSpaces;
-    Send(FEditor, Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, values.AltToColumn);
+    TEditorBuffer(FEditor).SetMouseRectangleSwitch(values.AltToColumn);
     FEditor->setAutoIndent(values.AutoIndent);
     FEditor->setWhitespaceVisibility(values.SpecialChars ? QsciScintilla::WsVisible : QsciScintilla::WsInvisible);
     FEditor->setEolVisibility(values.SpecialChars);
@@ -204,8 +199,8 @@ void TEditorSettings::EditorModified(int, int type)
     // group after each change keeps every change a step of its own.
     if (FGroupUndo || !(type & (Sci::SC_MOD_INSERTTEXT | Sci::SC_MOD_DELETETEXT)) || !(type & Sci::SC_PERFORMED_USER))
         return;
-    Send(FEditor, Sci::SCI_BEGINUNDOACTION);
-    Send(FEditor, Sci::SCI_ENDUNDOACTION);
+    FEditor->beginUndoAction();
+    FEditor->endUndoAction();
 }
 
 bool TEditorSettings::eventFilter(QObject* watched, QEvent* event)
@@ -230,14 +225,13 @@ bool TEditorSettings::eventFilter(QObject* watched, QEvent* event)
     // selection instead of a drag.
     if (type == QEvent::MouseButtonPress && !FDragDropEdit && mouse->button() == Qt::LeftButton
         && !(modifiers & Qt::ShiftModifier)) {
-        const QPoint point = mouse->position().toPoint();
-        const long position = Send(FEditor, Sci::SCI_POSITIONFROMPOINTCLOSE, point.x(), point.y());
-        const int selections = int(Send(FEditor, Sci::SCI_GETSELECTIONS));
+        TEditorBuffer buffer(FEditor);
+        const long position = buffer.PositionAt(mouse->position().toPoint());
+        const int selections = buffer.SelectionCount();
         for (int i = 0; position >= 0 && i < selections; ++i) {
-            const long start = Send(FEditor, Sci::SCI_GETSELECTIONNSTART, i);
-            const long end = Send(FEditor, Sci::SCI_GETSELECTIONNEND, i);
-            if (start < end && position >= start && position < end) {
-                Send(FEditor, Sci::SCI_SETEMPTYSELECTION, Send(FEditor, Sci::SCI_GETCURRENTPOS));
+            const TEditorBuffer::TRange range = buffer.SelectedRange(i);
+            if (range.Start < range.End && position >= range.Start && position < range.End) {
+                buffer.SetEmptySelection(buffer.Caret());
                 break;
             }
         }

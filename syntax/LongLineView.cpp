@@ -1,6 +1,7 @@
 #include "syntax/LongLineView.h"
 
 #include "config/EditorConfig.h"
+#include "syntax/EditorBuffer.h"
 #include "syntax/Highlighter.h"
 
 #include <QList>
@@ -11,11 +12,6 @@
 
 namespace {
 using Sci = QsciScintillaBase;
-
-long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return editor->SendScintilla(message, wParam, lParam);
-}
 
 // The offset of the first line in `text` (which starts a line) that is
 // longer than the limit without its line break, or -1. Lines end at LF, CR or
@@ -52,9 +48,9 @@ class TStyleRuns
 {
 public:
     TStyleRuns(QsciScintilla* editor, long start)
-        : FEditor(editor)
+        : FBuffer(editor)
     {
-        Send(FEditor, Sci::SCI_STARTSTYLING, static_cast<unsigned long>(start));
+        FBuffer.StartStyling(start);
     }
     ~TStyleRuns() { Flush(); }
 
@@ -72,11 +68,11 @@ private:
     void Flush()
     {
         if (FLength > 0)
-            Send(FEditor, Sci::SCI_SETSTYLING, static_cast<unsigned long>(FLength), FStyle);
+            FBuffer.SetStyling(FLength, FStyle);
         FLength = 0;
     }
 
-    QsciScintilla* FEditor;
+    TEditorBuffer FBuffer;
     long FLength = 0;
     int FStyle = 0;
 };
@@ -110,13 +106,12 @@ bool TLongLineView::HasLongLine(const char* text, long length)
 
 void TLongLineView::Update(QsciScintilla* editor)
 {
-    const long length = Send(editor, Sci::SCI_GETLENGTH);
-    // Right after a load the text is already in one piece; asking for the
-    // character pointer instead would make room for a terminating null,
-    // which copies the whole text into a bigger buffer.
-    const auto* text = reinterpret_cast<const char*>(
-        Send(editor, Sci::SCI_GETRANGEPOINTER, 0, length));
-    const bool needed = HasLongLine(text, length);
+    TEditorBuffer buffer(editor);
+    const long length = buffer.Length();
+    // Right after a load the text is already in one piece; asking for it as
+    // Text() would make room for a terminating null, which copies the whole
+    // text into a bigger buffer.
+    const bool needed = HasLongLine(buffer.Bytes({0, length}).data(), length);
     TLongLineView* view = Of(editor);
     if (!needed && !view)
         return;
@@ -124,7 +119,7 @@ void TLongLineView::Update(QsciScintilla* editor)
         view = new TLongLineView(editor);
         SetWrapMode(editor, editor->wrapMode());
     } else if (!needed) {
-        Send(editor, Sci::SCI_STYLESETVISIBLE, HiddenStyle, 1);
+        buffer.SetStyleVisible(HiddenStyle, true);
         connect(editor, SIGNAL(SCN_UPDATEUI(int)), editor, SLOT(handleUpdateUI(int)));
         delete view;
         view = nullptr;
@@ -139,8 +134,8 @@ void TLongLineView::Update(QsciScintilla* editor)
     } else if (view) {
         view->TakeStyling();
     } else {
-        Send(editor, Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
-        Send(editor, Sci::SCI_STARTSTYLING, 0);
+        buffer.StyleNothing();
+        buffer.StartStyling(0);
     }
 }
 
@@ -151,36 +146,38 @@ void TLongLineView::SetWrapMode(QsciScintilla* editor, QsciScintilla::WrapMode m
 
 void TLongLineView::TakeStyling()
 {
-    Send(FEditor, Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
-    Send(FEditor, Sci::SCI_STYLESETVISIBLE, HiddenStyle, 0);
+    TEditorBuffer buffer(FEditor);
+    buffer.StyleByProgram();
+    buffer.SetStyleVisible(HiddenStyle, false);
     if (FStyled)
         return;
     // Styled now, not when first painted: finding the caret's place lays its
     // line out, and that must not measure the whole line.
     FWindowStart = FWindowEnd = 0;
     PlaceWindow();
-    StyleRange(0, Send(FEditor, Sci::SCI_GETLENGTH));
+    StyleRange(0, buffer.Length());
     FStyled = true;
 }
 
 void TLongLineView::StyleNeeded(int end)
 {
-    StyleRange(Send(FEditor, Sci::SCI_GETENDSTYLED), end);
+    StyleRange(TEditorBuffer(FEditor).EndStyled(), end);
 }
 
 void TLongLineView::StyleRange(long start, long end)
 {
-    const long length = Send(FEditor, Sci::SCI_GETLENGTH);
+    const TEditorBuffer buffer(FEditor);
+    const long length = buffer.Length();
     end = std::min(end, length);
     if (start >= end)
         return;
     TStyleRuns runs(FEditor, start);
     long at = start;
     while (at < end) {
-        const long line = Send(FEditor, Sci::SCI_LINEFROMPOSITION, at);
-        const long lineStart = Send(FEditor, Sci::SCI_POSITIONFROMLINE, line);
-        const long next = Send(FEditor, Sci::SCI_POSITIONFROMLINE, line + 1);
-        if (Send(FEditor, Sci::SCI_GETLINEENDPOSITION, line) - lineStart > LongLineBytes) {
+        const long line = buffer.LineOf(at);
+        const long lineStart = buffer.LineStart(line);
+        const long next = buffer.LineStart(line + 1);
+        if (buffer.LineEnd(line) - lineStart > LongLineBytes) {
             long windowStart = lineStart;
             long windowEnd = CharacterStart(std::min(lineStart + WindowBytes, next));
             if (FWindowEnd > FWindowStart && FWindowStart >= lineStart && FWindowStart < next) {
@@ -201,8 +198,7 @@ void TLongLineView::StyleRange(long start, long end)
         long plainEnd = end;
         if (next < end) {
             const long available = std::min(length, end + LongLineBytes + 1) - next;
-            const auto* text = reinterpret_cast<const char*>(
-                Send(FEditor, Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(next), available));
+            const char* text = buffer.Bytes({next, next + available}).data();
             const long found = FindLongLine(text, available, end - next);
             if (found >= 0)
                 plainEnd = next + found;
@@ -216,7 +212,7 @@ long TLongLineView::CharacterStart(long position) const
 {
     // UTF-8 continuation bytes are 10xxxxxx.
     for (int i = 0; i < 3 && position > 0; ++i) {
-        if ((Send(FEditor, Sci::SCI_GETCHARAT, position) & 0xC0) != 0x80)
+        if ((TEditorBuffer(FEditor).ByteAt(position) & 0xC0) != 0x80)
             break;
         --position;
     }
@@ -225,10 +221,11 @@ long TLongLineView::CharacterStart(long position) const
 
 bool TLongLineView::PlaceWindow()
 {
-    const long caret = Send(FEditor, Sci::SCI_GETCURRENTPOS);
-    const long line = Send(FEditor, Sci::SCI_LINEFROMPOSITION, caret);
-    const long lineStart = Send(FEditor, Sci::SCI_POSITIONFROMLINE, line);
-    const long lineEnd = Send(FEditor, Sci::SCI_GETLINEENDPOSITION, line);
+    const TEditorBuffer buffer(FEditor);
+    const long caret = buffer.Caret();
+    const long line = buffer.LineOf(caret);
+    const long lineStart = buffer.LineStart(line);
+    const long lineEnd = buffer.LineEnd(line);
     if (lineEnd - lineStart <= LongLineBytes)
         return false;
     // The window moves once the caret comes near an edge that is not the
@@ -247,28 +244,28 @@ bool TLongLineView::PlaceWindow()
 
 void TLongLineView::CaretMoved()
 {
-    const long caret = Send(FEditor, Sci::SCI_GETCURRENTPOS);
+    TEditorBuffer buffer(FEditor);
+    const long caret = buffer.Caret();
     if (caret != FCaret) {
         FCaret = caret;
         // The index is the byte in the line, not the column: nothing here
         // reads it, and the column is counted from the line's start.
-        const long line = Send(FEditor, Sci::SCI_LINEFROMPOSITION, caret);
-        emit FEditor->cursorPositionChanged(int(line), int(caret - Send(FEditor, Sci::SCI_POSITIONFROMLINE, line)));
+        const long line = buffer.LineOf(caret);
+        emit FEditor->cursorPositionChanged(int(line), int(caret - buffer.LineStart(line)));
     }
     // At once, even when Scintilla reports this from a paint (it then paints
     // again): a paint with the caret out of the window shows the row that
     // holds the whole hidden rest, and painting that walks all of it.
     if (FollowCaret())
-        Send(FEditor, Sci::SCI_SCROLLCARET);
+        buffer.ScrollToCaret();
 }
 
 bool TLongLineView::FollowCaret()
 {
     const long oldStart = FWindowStart;
     const long oldEnd = FWindowEnd;
-    const auto lineStartOf = [this](long position) {
-        return Send(FEditor, Sci::SCI_POSITIONFROMLINE, Send(FEditor, Sci::SCI_LINEFROMPOSITION, position));
-    };
+    TEditorBuffer buffer(FEditor);
+    const auto lineStartOf = [&buffer](long position) { return buffer.LineStart(buffer.LineOf(position)); };
     const long oldLineStart = oldEnd > oldStart ? lineStartOf(oldStart) : -1;
     if (!PlaceWindow())
         return false;
@@ -284,11 +281,11 @@ bool TLongLineView::FollowCaret()
             changed.append({oldLineStart, oldLineStart + WindowBytes});
     }
     // Text Scintilla has not styled yet is styled when it asks for it.
-    const long styled = Send(FEditor, Sci::SCI_GETENDSTYLED);
+    const long styled = buffer.EndStyled();
     for (const auto& [from, to] : changed)
         if (from < styled)
             StyleRange(from, std::min(to, styled));
-    Send(FEditor, Sci::SCI_STARTSTYLING, static_cast<unsigned long>(styled));
+    buffer.StartStyling(styled);
     return true;
 }
 

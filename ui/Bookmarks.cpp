@@ -1,5 +1,6 @@
 #include "ui/Bookmarks.h"
 
+#include "syntax/EditorBuffer.h"
 #include "ui/BookmarkGlyphs.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -21,7 +22,7 @@ bool ValidNumber(int number)
 
 int MarkerLine(QsciScintilla* editor, int number)
 {
-    return int(editor->SendScintilla(QsciScintilla::SCI_MARKERNEXT, 0ul, long(1u << number)));
+    return int(TEditorBuffer(editor).NextMarker(0, number));
 }
 
 // The bookmark a key sets (Alt) or visits (Ctrl): 1 to 9, 0 for the digit 0,
@@ -54,8 +55,9 @@ void TBookmarks::Set(QsciScintilla* editor, int number)
     int line = 0;
     int column = 0;
     editor->getCursorPosition(&line, &column);
-    editor->markerDeleteAll(number);
-    editor->markerAdd(line, number);
+    TEditorBuffer buffer(editor);
+    buffer.ClearMarker(number);
+    buffer.AddMarker(line, number);
     editor->setProperty(ColumnProperty(number), column);
 }
 
@@ -65,7 +67,7 @@ bool TBookmarks::Go(QsciScintilla* editor, int number)
         return false;
     const int line = MarkerLine(editor, number);
     // The column as set, or the line's end when the line got shorter.
-    const int length = int(editor->SendScintilla(QsciScintilla::SCI_LINELENGTH, static_cast<unsigned long>(line)));
+    const int length = int(TEditorBuffer(editor).LineLength(line));
     const int column = std::clamp(editor->property(ColumnProperty(number)).toInt(), 0, std::max(0, length));
     editor->setCursorPosition(line, column);
     editor->ensureCursorVisible();
@@ -80,7 +82,7 @@ bool TBookmarks::IsSet(QsciScintilla* editor, int number)
 void TBookmarks::ClearAll(QsciScintilla* editor)
 {
     for (int number = TBookmarkGlyphs::FirstBookmark; number <= TBookmarkGlyphs::LastBookmark; ++number)
-        editor->markerDeleteAll(number);
+        TEditorBuffer(editor).ClearMarker(number);
 }
 
 int TBookmarks::Count(QsciScintilla* editor)

@@ -2,23 +2,19 @@
 
 #include "config/InterfaceConfig.h"
 #include "config/WinColor.h"
+#include "syntax/EditorBuffer.h"
 #include "ui/KeyboardLocks.h"
 #include "ui/StatusBarButton.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QToolBar>
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
-#include <cstring>
+#include <climits>
 
 namespace {
-using Sci = QsciScintillaBase;
-
 constexpr int PanelHeight = 22;
 constexpr int ButtonHeight = 21;
 
@@ -26,37 +22,6 @@ const char* const ButtonNames[TStatusBar::ButtonCount] = {
     "CaretVisibleButton", "EditorModifiedButton", "ExploreButton", "SyntaxButton", "EncodingButton",
     "MarksButton", "WordwrapButton", "CapsLockButton", "NumLockButton",
 };
-
-long Send(const QsciScintilla* editor, unsigned int message, unsigned long wParam = 0, long lParam = 0)
-{
-    return editor->SendScintilla(message, wParam, lParam);
-}
-
-// Characters between two positions. Scintilla's own count steps from one
-// character to the next, which on a line of megabytes is felt on every caret
-// move; in UTF-8 they are the bytes that do not continue a sequence.
-long CountCharacters(const QsciScintilla* editor, long start, long end)
-{
-    if (end <= start)
-        return 0;
-    if (Send(editor, Sci::SCI_GETCODEPAGE) != Sci::SC_CP_UTF8)
-        return Send(editor, Sci::SCI_COUNTCHARACTERS, start, end);
-    const auto* text = reinterpret_cast<const unsigned char*>(
-        Send(editor, Sci::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), end - start));
-    const long length = end - start;
-    long continuing = 0;
-    long i = 0;
-    // Eight bytes at a time: a continuation byte has its top bit set and the
-    // next one clear.
-    for (; i + 8 <= length; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text + i, sizeof word);
-        continuing += std::popcount(word & ~(word << 1) & 0x8080808080808080ull);
-    }
-    for (; i < length; ++i)
-        continuing += (text[i] & 0xC0) == 0x80;
-    return length - continuing;
-}
 } // namespace
 
 TStatusBar::TStatusBar(QWidget* parent)
@@ -186,20 +151,18 @@ TStatusBar::TCaption TStatusBar::CaretCaption(int column, int line, int lineCoun
                 .arg(column).arg(selectionLength).arg(line).arg(lines)};
 }
 
-TStatusBar::TCaption TStatusBar::CaretCaption(const QsciScintilla* editor)
+TStatusBar::TCaption TStatusBar::CaretCaption(QsciScintilla* editor)
 {
-    const long position = Send(editor, Sci::SCI_GETCURRENTPOS);
-    const long line = Send(editor, Sci::SCI_LINEFROMPOSITION, position);
-    const long lineStart = Send(editor, Sci::SCI_POSITIONFROMLINE, line);
-    const long column = CountCharacters(editor, lineStart, position) + 1;
+    const TEditorBuffer buffer(editor);
+    const long position = buffer.Caret();
+    const long line = buffer.LineOf(position);
+    const long column = buffer.CharacterCount({buffer.LineStart(line), position}) + 1;
     // Counted in place: copying a large selection on every caret move is not.
     long selected = 0;
-    const long selections = Send(editor, Sci::SCI_GETSELECTIONS);
-    for (long i = 0; i < selections; ++i)
-        selected += CountCharacters(editor, Send(editor, Sci::SCI_GETSELECTIONNSTART, i),
-                                    Send(editor, Sci::SCI_GETSELECTIONNEND, i));
-    return CaretCaption(int(column), int(line + 1), int(Send(editor, Sci::SCI_GETLINECOUNT)),
-                        int(std::min<long>(selected, INT_MAX)));
+    const int selections = buffer.SelectionCount();
+    for (int i = 0; i < selections; ++i)
+        selected += buffer.CharacterCount(buffer.SelectedRange(i));
+    return CaretCaption(int(column), int(line + 1), int(buffer.LineCount()), int(std::min<long>(selected, INT_MAX)));
 }
 
 QString TStatusBar::SyntaxCaption(const QString& friendlyName)

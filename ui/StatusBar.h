@@ -66,7 +66,7 @@ public:
 
     // Column and line are 1-based; a selection length of 0 or less means none.
     static TCaption CaretCaption(int column, int line, int lineCount, int selectionLength);
-    static TCaption CaretCaption(const QsciScintilla* editor);
+    static TCaption CaretCaption(QsciScintilla* editor);
     static QString SyntaxCaption(const QString& friendlyName);
     static QString ModifiedCaption(bool modified);
     static QString ExploreCaption(bool remote, bool fileExists);

@@ -12,6 +12,7 @@
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/InterfaceConfig.h"
+#include "syntax/EditorBuffer.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/LongLineView.h"
@@ -219,7 +220,7 @@ void TViewCommands::CreateActions()
     });
     DeleteAction = add(TCommandIds::DeleteAction, "Edit", tr("Delete"), QKeySequence(Qt::Key_Delete), [this] {
         if (QsciScintilla* editor = CurrentEditor())
-            editor->SendScintilla(QsciScintilla::SCI_CLEAR);
+            TEditorBuffer(editor).DeleteForward();
     });
     UndoAction = add(TCommandIds::UndoAction, "Edit", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                      [this] { RunWithHighlighterOff(&QsciScintilla::undo); });
@@ -286,7 +287,7 @@ void TViewCommands::UpdateActions()
     CutAction->setEnabled(box || (selected && writable));
     CopyAction->setEnabled(box || selected);
     PasteAction->setEnabled(FClipboardHasText
-                            && (box || (editor && editor->SendScintilla(QsciScintilla::SCI_CANPASTE))));
+                            && (box || (editor && TEditorBuffer(editor).CanPaste())));
     SelectAllAction->setEnabled(editor && editor->length() > 0);
     DeleteAction->setEnabled(writable);
     UndoAction->setEnabled(editor && editor->isUndoAvailable());

@@ -3,6 +3,7 @@
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "config/SessionConfig.h"
+#include "syntax/EditorBuffer.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
 #include "ui/ManagerForm.h"
@@ -31,12 +32,9 @@ QString EditorState(const TEditorModule* module)
         .arg(marks.join(u' '));
 }
 
-void Select(TEditorModule* module, int anchor, int caret, int mode)
+void Select(TEditorModule* module, long anchor, long caret, TEditorBuffer::TSelectionMode mode)
 {
-    QsciScintilla* editor = module->Editor();
-    editor->SendScintilla(QsciScintilla::SCI_SETSEL, static_cast<unsigned long>(anchor), long(caret));
-    if (mode != QsciScintilla::SC_SEL_STREAM)
-        editor->SendScintilla(QsciScintilla::SCI_SETSELECTIONMODE, static_cast<unsigned long>(mode));
+    TEditorBuffer(module->Editor()).Select({anchor, caret, mode});
 }
 } // namespace
 
@@ -62,12 +60,12 @@ private slots:
         manager->CurrentModule()->Editor()->setText("unsaved");
         manager->CurrentModule()->Editor()->setModified(false);
 
-        Select(manager->FindEditor(a), 3, 25, QsciScintilla::SC_SEL_STREAM);
+        Select(manager->FindEditor(a), 3, 25, TEditorBuffer::TSelectionMode::Stream);
         manager->FindEditor(a)->Editor()->markerAdd(1, 3);
         manager->FindEditor(a)->Editor()->markerAdd(3, 7);
         // Backwards, in columns.
-        Select(manager->FindEditor(b), 30, 14, QsciScintilla::SC_SEL_RECTANGLE);
-        Select(manager->FindEditor(c), 12, 40, QsciScintilla::SC_SEL_LINES);
+        Select(manager->FindEditor(b), 30, 14, TEditorBuffer::TSelectionMode::Rectangle);
+        Select(manager->FindEditor(c), 12, 40, TEditorBuffer::TSelectionMode::Lines);
         manager->FindEditor(c)->Editor()->setWrapMode(QsciScintilla::WrapWord);
         manager->ManagerForm()->EditorTabs->setCurrentIndex(1);
         QCOMPARE(fixture.CurrentCaption(), QString("b.txt"));

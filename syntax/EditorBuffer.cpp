@@ -1,0 +1,411 @@
+#include "syntax/EditorBuffer.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+namespace {
+using Sci = QsciScintillaBase;
+
+static_assert(int(TEditorBuffer::TSelectionMode::Stream) == Sci::SC_SEL_STREAM
+              && int(TEditorBuffer::TSelectionMode::Rectangle) == Sci::SC_SEL_RECTANGLE
+              && int(TEditorBuffer::TSelectionMode::Lines) == Sci::SC_SEL_LINES
+              && int(TEditorBuffer::TSelectionMode::Thin) == Sci::SC_SEL_THIN);
+
+constexpr int MarginCount = 5;
+// Bytes whose styles are read at once.
+constexpr long StyleChunk = 64 * 1024;
+
+unsigned long Unsigned(long value)
+{
+    return static_cast<unsigned long>(value);
+}
+} // namespace
+
+TEditorBuffer::TLoading::TLoading(QsciScintilla* editor, long length)
+    : FEditor(editor)
+    , FEventMask(editor->SendScintilla(Sci::SCI_GETMODEVENTMASK))
+{
+    FEditor->SendScintilla(Sci::SCI_SETMODEVENTMASK, 0ul);
+    FEditor->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 0ul);
+    FEditor->SendScintilla(Sci::SCI_CLEARALL);
+    // One allocation of the final size instead of growing step by step.
+    FEditor->SendScintilla(Sci::SCI_ALLOCATE, Unsigned(length) + 1);
+}
+
+TEditorBuffer::TLoading::~TLoading()
+{
+    FEditor->SendScintilla(Sci::SCI_SETMODEVENTMASK, Unsigned(FEventMask));
+    FEditor->SendScintilla(Sci::SCI_SETUNDOCOLLECTION, 1ul);
+    FEditor->SendScintilla(Sci::SCI_EMPTYUNDOBUFFER);
+    // To the start without "go to", which lays the first line out to show
+    // the caret: for a line of megabytes that is most of the load.
+    FEditor->SendScintilla(Sci::SCI_SETEMPTYSELECTION, 0ul);
+    FEditor->SendScintilla(Sci::SCI_SETFIRSTVISIBLELINE, 0ul);
+    FEditor->SendScintilla(Sci::SCI_SETXOFFSET, 0ul);
+    FEditor->SendScintilla(Sci::SCI_SETSAVEPOINT);
+}
+
+void TEditorBuffer::TLoading::Append(QByteArrayView utf8)
+{
+    FEditor->SendScintilla(Sci::SCI_APPENDTEXT, Unsigned(utf8.size()), utf8.data());
+}
+
+void TEditorBuffer::TLoading::Clear()
+{
+    FEditor->SendScintilla(Sci::SCI_CLEARALL);
+}
+
+long TEditorBuffer::Send(unsigned int message, unsigned long wParam, long lParam) const
+{
+    return FEditor->SendScintilla(message, wParam, lParam);
+}
+
+long TEditorBuffer::Length() const
+{
+    return Send(Sci::SCI_GETLENGTH);
+}
+
+QByteArrayView TEditorBuffer::Text() const
+{
+    const long length = Length();
+    const auto* text = reinterpret_cast<const char*>(Send(Sci::SCI_GETCHARACTERPOINTER));
+    return QByteArrayView(text, qsizetype(length));
+}
+
+QByteArrayView TEditorBuffer::Bytes(TRange range) const
+{
+    const long pointer = Send(Sci::SCI_GETRANGEPOINTER, Unsigned(range.Start), range.Length());
+    const auto* text = reinterpret_cast<const char*>(pointer);
+    return QByteArrayView(text, qsizetype(range.Length()));
+}
+
+char TEditorBuffer::ByteAt(long position) const
+{
+    return char(Send(Sci::SCI_GETCHARAT, Unsigned(position)));
+}
+
+long TEditorBuffer::PositionAfter(long position) const
+{
+    return Send(Sci::SCI_POSITIONAFTER, Unsigned(position));
+}
+
+long TEditorBuffer::CharacterCount(TRange range) const
+{
+    // Scintilla's own count steps from one character to the next, which on a
+    // line of megabytes is felt on every caret move; in UTF-8 they are the
+    // bytes that do not continue a sequence.
+    if (range.End <= range.Start)
+        return 0;
+    if (Send(Sci::SCI_GETCODEPAGE) != Sci::SC_CP_UTF8)
+        return Send(Sci::SCI_COUNTCHARACTERS, Unsigned(range.Start), range.End);
+    const auto* text = reinterpret_cast<const unsigned char*>(Bytes(range).data());
+    const long length = range.Length();
+    long continuing = 0;
+    long i = 0;
+    // Eight bytes at a time: a continuation byte has its top bit set and the
+    // next one clear.
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text + i, sizeof word);
+        continuing += std::popcount(word & ~(word << 1) & 0x8080808080808080ull);
+    }
+    for (; i < length; ++i)
+        continuing += (text[i] & 0xC0) == 0x80;
+    return length - continuing;
+}
+
+void TEditorBuffer::ReplaceText(QByteArrayView utf8)
+{
+    // Replacing a target is one undo step and, unlike setting the text, takes
+    // null bytes too; Scintilla wants a pointer even for no bytes.
+    Send(Sci::SCI_SETTARGETRANGE, 0, Length());
+    FEditor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
+                           utf8.isEmpty() ? "" : utf8.data());
+}
+
+void TEditorBuffer::DeleteForward()
+{
+    Send(Sci::SCI_CLEAR);
+}
+
+bool TEditorBuffer::CanPaste() const
+{
+    return Send(Sci::SCI_CANPASTE) != 0;
+}
+
+long TEditorBuffer::LineCount() const
+{
+    return Send(Sci::SCI_GETLINECOUNT);
+}
+
+long TEditorBuffer::LineOf(long position) const
+{
+    return Send(Sci::SCI_LINEFROMPOSITION, Unsigned(position));
+}
+
+long TEditorBuffer::LineStart(long line) const
+{
+    return Send(Sci::SCI_POSITIONFROMLINE, Unsigned(line));
+}
+
+long TEditorBuffer::LineEnd(long line) const
+{
+    return Send(Sci::SCI_GETLINEENDPOSITION, Unsigned(line));
+}
+
+long TEditorBuffer::LineLength(long line) const
+{
+    return Send(Sci::SCI_LINELENGTH, Unsigned(line));
+}
+
+TEditorBuffer::TSelection TEditorBuffer::Selection() const
+{
+    return {Send(Sci::SCI_GETANCHOR), Send(Sci::SCI_GETCURRENTPOS),
+            static_cast<TSelectionMode>(Send(Sci::SCI_GETSELECTIONMODE))};
+}
+
+void TEditorBuffer::Select(const TSelection& selection)
+{
+    // Setting the selection makes it a stream; setting the stream mode again
+    // would make caret moves extend it.
+    Send(Sci::SCI_SETSEL, Unsigned(selection.Anchor), selection.Caret);
+    if (selection.Mode != TSelectionMode::Stream)
+        Send(Sci::SCI_SETSELECTIONMODE, Unsigned(long(selection.Mode)));
+}
+
+void TEditorBuffer::SetSelectionMode(TSelectionMode mode)
+{
+    Send(Sci::SCI_SETSELECTIONMODE, Unsigned(long(mode)));
+    // Setting the mode also makes plain caret moves extend the selection.
+    Send(Sci::SCI_CANCEL);
+}
+
+long TEditorBuffer::Caret() const
+{
+    return Send(Sci::SCI_GETCURRENTPOS);
+}
+
+void TEditorBuffer::SetEmptySelection(long position)
+{
+    Send(Sci::SCI_SETEMPTYSELECTION, Unsigned(position));
+}
+
+int TEditorBuffer::SelectionCount() const
+{
+    return int(Send(Sci::SCI_GETSELECTIONS));
+}
+
+TEditorBuffer::TRange TEditorBuffer::SelectedRange(int index) const
+{
+    return {Send(Sci::SCI_GETSELECTIONNSTART, Unsigned(index)), Send(Sci::SCI_GETSELECTIONNEND, Unsigned(index))};
+}
+
+long TEditorBuffer::SelectionCaret(int index) const
+{
+    return Send(Sci::SCI_GETSELECTIONNCARET, Unsigned(index));
+}
+
+void TEditorBuffer::AddMarker(long line, int marker)
+{
+    FEditor->markerAdd(int(line), marker);
+}
+
+long TEditorBuffer::NextMarker(long fromLine, int marker) const
+{
+    return Send(Sci::SCI_MARKERNEXT, Unsigned(fromLine), long(1ul << marker));
+}
+
+void TEditorBuffer::ClearMarker(int marker)
+{
+    FEditor->markerDeleteAll(marker);
+}
+
+QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
+{
+    QList<TStyleRun> runs;
+    range.End = std::min(range.End, Length());
+    range.Start = std::clamp(range.Start, 0l, range.End);
+    if (range.Start == range.End)
+        return runs;
+    // From the start of the line styling stopped in, as painting styles.
+    const long styled = EndStyled();
+    if (styled < range.End)
+        Send(Sci::SCI_COLOURISE, Unsigned(LineStart(LineOf(styled))), range.End);
+    // Each byte comes with its style, and two nulls close the lot.
+    QByteArray cells(2 * std::min(range.Length(), StyleChunk) + 2, Qt::Uninitialized);
+    for (long at = range.Start; at < range.End; at += StyleChunk) {
+        const long end = std::min(at + StyleChunk, range.End);
+        FEditor->SendScintilla(Sci::SCI_GETSTYLEDTEXT, at, end, cells.data());
+        const auto* styles = reinterpret_cast<const unsigned char*>(cells.constData()) + 1;
+        for (long i = 0; i < end - at; ++i) {
+            const int style = styles[2 * i];
+            if (!runs.isEmpty() && runs.back().Style == style)
+                ++runs.back().Length;
+            else
+                runs.append({at + i, 1, style});
+        }
+    }
+    return runs;
+}
+
+long TEditorBuffer::EndStyled() const
+{
+    return Send(Sci::SCI_GETENDSTYLED);
+}
+
+void TEditorBuffer::StartStyling(long position)
+{
+    Send(Sci::SCI_STARTSTYLING, Unsigned(position));
+}
+
+void TEditorBuffer::SetStyling(long length, int style)
+{
+    Send(Sci::SCI_SETSTYLING, Unsigned(length), style);
+}
+
+void TEditorBuffer::StyleByProgram()
+{
+    Send(Sci::SCI_SETLEXER, Sci::SCLEX_CONTAINER);
+}
+
+void TEditorBuffer::StyleNothing()
+{
+    Send(Sci::SCI_SETLEXER, Sci::SCLEX_NULL);
+}
+
+void TEditorBuffer::SetStyleVisible(int style, bool visible)
+{
+    Send(Sci::SCI_STYLESETVISIBLE, Unsigned(style), visible);
+}
+
+void TEditorBuffer::SetStyleFont(int style, const QByteArray& name, int pointSize)
+{
+    FEditor->SendScintilla(Sci::SCI_STYLESETFONT, static_cast<uintptr_t>(style), name.constData());
+    Send(Sci::SCI_STYLESETSIZE, Unsigned(style), pointSize);
+}
+
+void TEditorBuffer::SetStyleForeground(int style, const QColor& color)
+{
+    FEditor->SendScintilla(Sci::SCI_STYLESETFORE, Unsigned(style), color);
+}
+
+void TEditorBuffer::SetFontQuality(int quality)
+{
+    Send(Sci::SCI_SETFONTQUALITY, Unsigned(quality));
+}
+
+long TEditorBuffer::FirstVisibleLine() const
+{
+    return Send(Sci::SCI_GETFIRSTVISIBLELINE);
+}
+
+void TEditorBuffer::SetFirstVisibleLine(long visibleLine)
+{
+    Send(Sci::SCI_SETFIRSTVISIBLELINE, Unsigned(visibleLine));
+}
+
+long TEditorBuffer::LinesOnScreen() const
+{
+    return Send(Sci::SCI_LINESONSCREEN);
+}
+
+long TEditorBuffer::VisibleLine(long line) const
+{
+    return Send(Sci::SCI_VISIBLEFROMDOCLINE, Unsigned(line));
+}
+
+long TEditorBuffer::LineOfVisible(long visibleLine) const
+{
+    return Send(Sci::SCI_DOCLINEFROMVISIBLE, Unsigned(visibleLine));
+}
+
+void TEditorBuffer::ScrollToCaret()
+{
+    Send(Sci::SCI_SCROLLCARET);
+}
+
+QPoint TEditorBuffer::PointAt(long position) const
+{
+    return QPoint(int(Send(Sci::SCI_POINTXFROMPOSITION, 0, position)),
+                  int(Send(Sci::SCI_POINTYFROMPOSITION, 0, position)));
+}
+
+long TEditorBuffer::PositionAt(QPoint point) const
+{
+    return Send(Sci::SCI_POSITIONFROMPOINTCLOSE, Unsigned(point.x()), point.y());
+}
+
+int TEditorBuffer::TextHeight(long line) const
+{
+    return int(Send(Sci::SCI_TEXTHEIGHT, Unsigned(line)));
+}
+
+int TEditorBuffer::TextWidth(int style, const QByteArray& text) const
+{
+    return int(FEditor->SendScintilla(Sci::SCI_TEXTWIDTH, static_cast<uintptr_t>(style), text.constData()));
+}
+
+int TEditorBuffer::MarginsWidth() const
+{
+    int width = 0;
+    for (int margin = 0; margin < MarginCount; ++margin)
+        width += int(Send(Sci::SCI_GETMARGINWIDTHN, Unsigned(margin)));
+    return width;
+}
+
+QByteArray TEditorBuffer::MarginText(long line) const
+{
+    const long length = Send(Sci::SCI_MARGINGETTEXT, Unsigned(line));
+    if (length <= 0)
+        return QByteArray();
+    // Room for the null Scintilla writes after the text.
+    QByteArray text(length + 1, Qt::Uninitialized);
+    FEditor->SendScintilla(Sci::SCI_MARGINGETTEXT, Unsigned(line), static_cast<void*>(text.data()));
+    text.resize(length);
+    return text;
+}
+
+void TEditorBuffer::SetMarginText(long line, const QByteArray& text)
+{
+    FEditor->SendScintilla(Sci::SCI_MARGINSETTEXT, static_cast<uintptr_t>(line),
+                           text.isEmpty() ? static_cast<const char*>(nullptr) : text.constData());
+}
+
+int TEditorBuffer::MarginStyle(long line) const
+{
+    return int(Send(Sci::SCI_MARGINGETSTYLE, Unsigned(line)));
+}
+
+void TEditorBuffer::SetMarginStyle(long line, int style)
+{
+    Send(Sci::SCI_MARGINSETSTYLE, Unsigned(line), style);
+}
+
+int TEditorBuffer::CaretStyle() const
+{
+    return int(Send(Sci::SCI_GETCARETSTYLE));
+}
+
+void TEditorBuffer::SetCaretStyle(int style)
+{
+    Send(Sci::SCI_SETCARETSTYLE, Unsigned(style));
+}
+
+int TEditorBuffer::CaretPeriod() const
+{
+    return int(Send(Sci::SCI_GETCARETPERIOD));
+}
+
+int TEditorBuffer::CaretWidth() const
+{
+    return int(Send(Sci::SCI_GETCARETWIDTH));
+}
+
+void TEditorBuffer::SetMouseRectangleSwitch(bool enabled)
+{
+    Send(Sci::SCI_SETMOUSESELECTIONRECTANGULARSWITCH, enabled);
+}

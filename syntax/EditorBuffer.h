@@ -1,0 +1,174 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QPoint>
+
+class QColor;
+class QsciScintilla;
+
+// An editor control seen as its UTF-8 bytes: positions are byte offsets and
+// lines are 0-based. Every Scintilla message the program sends outside the
+// highlighter goes through here, so the messages' casts live in one place;
+// what QScintilla wraps one to one is left to QScintilla. Cheap to make on
+// the fly: it only holds the control.
+class TEditorBuffer
+{
+public:
+    // The bytes [Start, End).
+    struct TRange
+    {
+        long Start = 0;
+        long End = 0;
+        long Length() const { return End - Start; }
+        friend bool operator==(const TRange&, const TRange&) = default;
+    };
+
+    // Scintilla's selection modes, with its values.
+    enum class TSelectionMode { Stream = 0, Rectangle = 1, Lines = 2, Thin = 3 };
+
+    struct TSelection
+    {
+        long Anchor = 0;
+        long Caret = 0;
+        TSelectionMode Mode = TSelectionMode::Stream;
+        friend bool operator==(const TSelection&, const TSelection&) = default;
+    };
+
+    // Bytes of one style.
+    struct TStyleRun
+    {
+        long Start = 0;
+        long Length = 0;
+        int Style = 0;
+        friend bool operator==(const TStyleRun&, const TStyleRun&) = default;
+    };
+
+    // Puts a whole new text into the control while it lives: not an edit (no
+    // undo step, the document ends up unmodified with the caret at the start),
+    // and without change notifications, which would each carry a copy of the
+    // inserted text.
+    class TLoading
+    {
+    public:
+        // `length` is the size the text will have, allocated at once.
+        TLoading(QsciScintilla* editor, long length);
+        ~TLoading();
+        TLoading(const TLoading&) = delete;
+        TLoading& operator=(const TLoading&) = delete;
+
+        void Append(QByteArrayView utf8);
+        // Drops what was appended, for a load that failed halfway.
+        void Clear();
+
+    private:
+        QsciScintilla* FEditor;
+        long FEventMask;
+    };
+
+    explicit TEditorBuffer(QsciScintilla* editor)
+        : FEditor(editor)
+    {
+    }
+
+    // The text.
+    long Length() const;
+    // The whole text in one piece, valid until the next change.
+    QByteArrayView Text() const;
+    // Part of the text, valid until the next change. Unlike Text() this never
+    // makes room for a terminating null, which can copy the whole text.
+    QByteArrayView Bytes(TRange range) const;
+    char ByteAt(long position) const;
+    // The start of the character after the one at `position`.
+    long PositionAfter(long position) const;
+    // Characters, not bytes, in `range`.
+    long CharacterCount(TRange range) const;
+    // Replaces the whole text with `utf8`, byte for byte, as one undo step.
+    void ReplaceText(QByteArrayView utf8);
+    // Deletes the selection, or the character after the caret when none.
+    void DeleteForward();
+    bool CanPaste() const;
+
+    // Lines.
+    long LineCount() const;
+    long LineOf(long position) const;
+    long LineStart(long line) const;
+    // Where the line's break starts.
+    long LineEnd(long line) const;
+    // Its length in bytes, its break included.
+    long LineLength(long line) const;
+
+    // The main selection. Selecting in a mode other than the stream one also
+    // makes plain caret moves extend the selection, as in Scintilla.
+    TSelection Selection() const;
+    void Select(const TSelection& selection);
+    // Puts the selection into `mode` without making caret moves extend it:
+    // the next plain move makes it a stream again.
+    void SetSelectionMode(TSelectionMode mode);
+    long Caret() const;
+    void SetEmptySelection(long position);
+    // All selections: one, or one per line of a rectangle.
+    int SelectionCount() const;
+    TRange SelectedRange(int index) const;
+    long SelectionCaret(int index) const;
+
+    // Markers (0 to 31) on lines. Only a marker defined on the control can be
+    // added.
+    void AddMarker(long line, int marker);
+    // The first line from `fromLine` on with the marker, or -1.
+    long NextMarker(long fromLine, int marker) const;
+    void ClearMarker(int marker);
+
+    // Styles. The runs of `range` are styled first, as painting would.
+    QList<TStyleRun> StyleRuns(TRange range) const;
+    long EndStyled() const;
+    // Styling by the program: from `position` on, SetStyling gives each next
+    // `length` bytes a style.
+    void StartStyling(long position);
+    void SetStyling(long length, int style);
+    // The control asks the program to style what it shows, with no lexer.
+    void StyleByProgram();
+    // No lexer and no styling: everything in the default style.
+    void StyleNothing();
+    void SetStyleVisible(int style, bool visible);
+    void SetStyleFont(int style, const QByteArray& name, int pointSize);
+    void SetStyleForeground(int style, const QColor& color);
+    // Scintilla's SC_EFF_QUALITY_ values.
+    void SetFontQuality(int quality);
+
+    // The screen: visible lines count wrapped rows and skip hidden lines.
+    long FirstVisibleLine() const;
+    void SetFirstVisibleLine(long visibleLine);
+    long LinesOnScreen() const;
+    long VisibleLine(long line) const;
+    long LineOfVisible(long visibleLine) const;
+    void ScrollToCaret();
+    // Viewport coordinates.
+    QPoint PointAt(long position) const;
+    // The position nearest `point`, or -1 when it is not over text.
+    long PositionAt(QPoint point) const;
+    int TextHeight(long line) const;
+    int TextWidth(int style, const QByteArray& text) const;
+    // The width of all margins together: where the text area starts.
+    int MarginsWidth() const;
+    QByteArray MarginText(long line) const;
+    // An empty text clears the line's.
+    void SetMarginText(long line, const QByteArray& text);
+    int MarginStyle(long line) const;
+    void SetMarginStyle(long line, int style);
+
+    // The caret and the mouse. Caret styles are Scintilla's CARETSTYLE_ values.
+    int CaretStyle() const;
+    void SetCaretStyle(int style);
+    int CaretPeriod() const;
+    int CaretWidth() const;
+    // Whether the rectangle key pressed during a mouse selection turns it
+    // into a rectangle.
+    void SetMouseRectangleSwitch(bool enabled);
+
+private:
+    long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+
+    QsciScintilla* FEditor;
+};
