@@ -90,8 +90,7 @@ private slots:
         const QString b = fixture.Environment().WriteFile("b.txt", "beta\n");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({a});
-        manager->CurrentModule()->Editor()->setText("");
+        fixture.Open(a)->Editor()->setText("");
 
         fixture.Answers().Answer(SaveQuestion("a.txt"), answer).WhileAsking(SaveQuestion("a.txt"), [&] {
             if (arrival == "command line")
@@ -120,8 +119,7 @@ private slots:
         const QString a = fixture.Environment().WriteFile("a.txt", "alpha\n");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({a});
-        manager->CurrentModule()->Editor()->setText("edited\n");
+        fixture.Open(a)->Editor()->setText("edited\n");
 
         fixture.Answers().Answer(SaveQuestion("a.txt"), QMessageBox::No).WhileAsking(SaveQuestion("a.txt"), [&] {
             QVERIFY(!fixture.Form()->close());
@@ -169,8 +167,7 @@ private slots:
         const QString a = fixture.Environment().WriteFile("a.txt", "alpha\n");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({a});
-        manager->CurrentModule()->Editor()->setText("edited, and longer than the disk allows\n");
+        fixture.Open(a)->Editor()->setText("edited, and longer than the disk allows\n");
         // The file changes elsewhere, then saving over it fails on a full disk.
         QCOMPARE(QProcess::execute("sh", {"-c", "printf more >> \"$1\"", "sh", a}), 0);
         const TFileSizeLimit fullDisk(8);

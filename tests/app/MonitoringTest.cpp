@@ -225,8 +225,7 @@ private slots:
         const QString file = fixture.Environment().WriteFile("a.txt", "alpha\n");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({file});
-        TEditorModule* module = manager->CurrentModule();
+        TEditorModule* module = fixture.Open(file);
         module->Editor()->setText("mine\n");
         AppendElsewhere(file, "theirs\n");
 
@@ -249,8 +248,7 @@ private slots:
         const QString file = fixture.Environment().WriteFile("a.txt", "alpha\n");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({file});
-        TEditorModule* module = manager->CurrentModule();
+        TEditorModule* module = fixture.Open(file);
         module->Editor()->setText("mine\n");
         AppendElsewhere(file, "theirs\n");
 

@@ -41,8 +41,7 @@ private slots:
         const QString b = fixture.Environment().WriteFile("b.txt", "beta\n");
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
-        manager->OpenFiles({a});
-        manager->CurrentModule()->Editor()->setText("");
+        fixture.Open(a)->Editor()->setText("");
         manager->OpenFiles({b});
         QCOMPARE(fixture.Captions(), (QStringList{"a.txt", "b.txt"}));
         QVERIFY(manager->FindEditor(a)->IsModified());

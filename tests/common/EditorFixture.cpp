@@ -48,6 +48,12 @@ TManagerModule* TEditorFixture::Manager() const
     return FForm ? FForm->Manager() : nullptr;
 }
 
+TEditorModule* TEditorFixture::Open(const QString& path) const
+{
+    Manager()->OpenFiles({path});
+    return Manager()->FindEditor(path);
+}
+
 QStringList TEditorFixture::Captions() const
 {
     QStringList captions;

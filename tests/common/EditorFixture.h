@@ -30,6 +30,9 @@ public:
     TMainForm* Form() const { return FForm.get(); }
     TManagerModule* Manager() const;
 
+    // Opens `path` through OpenFiles and returns its document, now current.
+    TEditorModule* Open(const QString& path) const;
+
     QStringList Captions() const;
     QString CurrentCaption() const;
 
