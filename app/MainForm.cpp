@@ -191,12 +191,8 @@ void TMainForm::dropEvent(QDropEvent* event)
 {
     if (!FManager)
         return;
-    QStringList paths;
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            paths.append(url.toLocalFile());
     event->acceptProposedAction();
-    FManager->CommandGuard()->WhenIdle([manager = FManager, paths] { manager->OpenFiles(paths); });
+    FManager->OpenDropped(*event->mimeData());
 }
 
 void TMainForm::InstancesReceiveCmdLine(const QStringList& parameters)

@@ -325,14 +325,19 @@ bool TManagerModule::eventFilter(QObject* watched, QEvent* event)
     if (!drop->mimeData()->hasUrls())
         return QObject::eventFilter(watched, event);
     drop->acceptProposedAction();
-    if (type == QEvent::Drop) {
-        QStringList paths;
-        for (const QUrl& url : drop->mimeData()->urls())
-            if (url.isLocalFile())
-                paths.append(url.toLocalFile());
-        FCommandGuard->WhenIdle([this, paths] { OpenFiles(paths); });
-    }
+    if (type == QEvent::Drop)
+        OpenDropped(*drop->mimeData());
     return true;
+}
+
+void TManagerModule::OpenDropped(const QMimeData& data)
+{
+    QStringList paths;
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            paths.append(url.toLocalFile());
+    // A drop may arrive while a question of a running command is up.
+    FCommandGuard->WhenIdle([this, paths] { OpenFiles(paths); });
 }
 
 // Start-up sources ------------------------------------------------------------

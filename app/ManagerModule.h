@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QMimeData;
 class TActionList;
 class TChangeMonitor;
 class TCommandGuard;
@@ -96,6 +97,8 @@ public:
     // `commandLine` starts with the executable, which is not opened.
     void CreateFromCommandLine(const QStringList& commandLine);
     void CreateFromNewInstance(const QStringList& parameters);
+    // Opens the local files of a drop on the window or an editor.
+    void OpenDropped(const QMimeData& data);
     // Reopens the last session's documents with their selections.
     void CreateFromSessionFiles();
 
