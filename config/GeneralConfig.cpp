@@ -7,6 +7,7 @@
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "config/SessionConfig.h"
+#include "config/TextSearchConfig.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +64,7 @@ void TGeneralConfig::LoadConfig()
     TBehaviourConfig::LoadConfig();
     TSessionConfig::LoadConfig();
     THistoryConfig::LoadConfig();
+    TTextSearchConfig::LoadConfig();
     if (TBehaviourConfig::Values.FirstRun) {
         ReportWriteFailures = false;
         SetFirstRunDefaults();

@@ -4,6 +4,7 @@
 #include "config/GeneralConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/TextSearchConfig.h"
 #include "config/WinColor.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/ScriptedAnswers.h"
@@ -42,6 +43,7 @@ void ResetAll()
     TEditorConfig::ResetToDefaults();
     TInterfaceConfig::ResetToDefaults();
     TBehaviourConfig::ResetToDefaults();
+    TTextSearchConfig::ResetToDefaults();
 }
 } // namespace
 
@@ -79,6 +81,25 @@ private slots:
                               "OptionsForm/WindowState", "OptionsForm/LoadOptionsFormPos", "Hints/Show",
                               "Hints/Duration", "Statusbar/Visible", "Statusbar/UseColors",
                               "Statusbar/UnsavedBgColor", "Statusbar/ModifiedBgColor"}));
+    }
+
+    void searchFileKeyOrderAndRoundTrip()
+    {
+        TTestEnvironment environment;
+        TGeneralConfig::LoadConfig();
+        QVERIFY(TTextSearchConfig::Values == TTextSearchConfig::TValues());
+        TTextSearchConfig::Values.CaseSensitive = true;
+        TTextSearchConfig::Values.Subdirectories = true;
+        const auto saved = TTextSearchConfig::Values;
+        QVERIFY(TTextSearchConfig::SaveConfig());
+        QCOMPARE(KeyOrder(TTextSearchConfig::GetConfigPath()),
+                 (QStringList{"TextSearch/WholeWords", "TextSearch/FromCursor", "TextSearch/OnlySelection",
+                              "TextSearch/CaseSensitive", "TextSearch/UseRegExp", "TextSearch/BackwardDir",
+                              "FileSearch/Subdirectories"}));
+        // Read again at start, as part of the whole configuration.
+        TTextSearchConfig::ResetToDefaults();
+        TGeneralConfig::LoadConfig();
+        QVERIFY(TTextSearchConfig::Values == saved);
     }
 
     void sectionOrderOfEditorAndBehaviour()
