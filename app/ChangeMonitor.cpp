@@ -13,6 +13,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 namespace {
@@ -54,10 +55,14 @@ void TChangeMonitor::ExternalTimerTimer()
     if (guard->CommandRunning())
         return;
     TCommandGuard::TScope command(*guard);
-    // The question's event loop may close documents meanwhile.
-    const QList<TEditorModule*> modules = FManager->EditorModules();
-    for (TEditorModule* module : modules) {
-        if (!FManager->EditorModules().contains(module))
+    // The question's event loop may close documents meanwhile; a guarded
+    // list tells at once, where looking each one up would cost a walk over
+    // all the documents per document.
+    QList<QPointer<TEditorModule>> modules;
+    for (TEditorModule* module : FManager->EditorModules())
+        modules.append(module);
+    for (const QPointer<TEditorModule>& module : std::as_const(modules)) {
+        if (!module)
             continue;
         const QString path = module->FilePath();
         if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->LastFileSize() == -1)
@@ -72,7 +77,7 @@ void TChangeMonitor::ExternalTimerTimer()
             tr("The file \"%1\" has externally changed. Do you want to reload this file now?")
                 .arg(QFileInfo(path).fileName()));
         FConfirmReloadFileVisible = false;
-        if (!FManager->EditorModules().contains(module))
+        if (!module)
             continue;
         if (answer == QMessageBox::Yes)
             ReloadDocument(module);

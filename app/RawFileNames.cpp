@@ -1,8 +1,9 @@
 #include "app/RawFileNames.h"
 
+#include "base/Utf8Cursor.h"
+
 #include <QDir>
 #include <QFile>
-#include <QStringDecoder>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -11,18 +12,6 @@
 
 namespace {
 constexpr QChar MarkerStart(u'\0');
-
-// The length of the well-formed UTF-8 sequence at the start of `bytes`, or 0.
-qsizetype Utf8SequenceLength(QByteArrayView bytes)
-{
-    const auto lead = static_cast<unsigned char>(bytes[0]);
-    const qsizetype length = lead < 0x80 ? 1 : lead < 0xC2 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF5 ? 4 : 0;
-    if (length <= 1 || length > bytes.size())
-        return length > bytes.size() ? 0 : length;
-    // Overlong forms and surrogates decode to the replacement character.
-    const QString decoded = QString::fromUtf8(bytes.first(length));
-    return decoded.contains(QChar::ReplacementCharacter) ? 0 : length;
-}
 
 bool Representable(const QByteArray& bytes)
 {
@@ -76,16 +65,13 @@ QStringList TRawFileNames::UnrepresentableFiles(const QString& directory)
 QString TRawFileNames::Escape(const QByteArray& bytes)
 {
     QString escaped;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype length = Utf8SequenceLength(QByteArrayView(bytes).sliced(i));
-        if (length > 0) {
-            escaped += utf8(QByteArrayView(bytes).sliced(i, length));
-            i += length;
-        } else {
-            const auto byte = static_cast<unsigned char>(bytes[i++]);
-            escaped += QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, u'0');
-        }
+        qsizetype next = 0;
+        if (TUtf8Cursor::Decode(bytes, i, next) >= 0)
+            escaped += QString::fromUtf8(QByteArrayView(bytes).sliced(i, next - i));
+        else
+            escaped += QStringLiteral("\\x") + QString::number(static_cast<unsigned char>(bytes[i]), 16).toUpper().rightJustified(2, u'0');
+        i = next;
     }
     return escaped;
 }

@@ -46,26 +46,26 @@ void BytesFloor(benchmark::State& state)
     Report(state, matches);
 }
 
-void Plain(benchmark::State& state, const char* query, TSearchOptions options)
+template <class TSearcherType>
+void Count(benchmark::State& state, const char* pattern, TSearchOptions options)
 {
-    TPlainSearcher searcher;
-    searcher.SetOptions(options);
-    searcher.SetPattern(query);
-    qsizetype matches = 0;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(matches = searcher.FindAll(Text()).size());
-    Report(state, matches);
-}
-
-void Regex(benchmark::State& state, const char* pattern, TSearchOptions options)
-{
-    TRegexSearcher searcher;
+    TSearcherType searcher;
     searcher.SetOptions(options);
     searcher.SetPattern(pattern);
     qsizetype matches = 0;
     for (auto _ : state)
         benchmark::DoNotOptimize(matches = searcher.FindAll(Text()).size());
     Report(state, matches);
+}
+
+void Plain(benchmark::State& state, const char* query, TSearchOptions options)
+{
+    Count<TPlainSearcher>(state, query, options);
+}
+
+void Regex(benchmark::State& state, const char* pattern, TSearchOptions options)
+{
+    Count<TRegexSearcher>(state, pattern, options);
 }
 } // namespace
 

@@ -1,6 +1,6 @@
 #include "search/PlainSearcher.h"
 
-#include "search/Utf8Cursor.h"
+#include "base/Utf8Cursor.h"
 
 #include <unicode/uchar.h>
 

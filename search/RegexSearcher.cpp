@@ -1,6 +1,6 @@
 #include "search/RegexSearcher.h"
 
-#include "search/Utf8Cursor.h"
+#include "base/Utf8Cursor.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

@@ -136,9 +136,7 @@ private slots:
     void closeDuringLongOpenStopsTheOpen()
     {
         TEditorFixture fixture;
-        QStringList files;
-        for (int i = 1; i <= 30; ++i)
-            files.append(fixture.Environment().WriteFile(QString("f%1.txt").arg(i), "x"));
+        const QStringList files = fixture.Environment().WriteFiles(30);
         fixture.Start();
         // Arrives as soon as the opening run lets events through.
         QTimer::singleShot(0, fixture.Form(), [&] { QVERIFY(!fixture.Form()->close()); });
@@ -151,9 +149,7 @@ private slots:
     void commandsStartedDuringLongOpenAreRefused()
     {
         TEditorFixture fixture;
-        QStringList files;
-        for (int i = 1; i <= 6; ++i)
-            files.append(fixture.Environment().WriteFile(QString("f%1.txt").arg(i), "x"));
+        const QStringList files = fixture.Environment().WriteFiles(6);
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         QTimer::singleShot(0, fixture.Form(), [&] { manager->FileCommands()->CloseAllAction->trigger(); });

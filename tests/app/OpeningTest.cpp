@@ -121,9 +121,7 @@ private slots:
     void cancelStopsAfterTheCurrentFile()
     {
         TEditorFixture fixture;
-        QStringList files;
-        for (int i = 1; i <= 6; ++i)
-            files.append(fixture.Environment().WriteFile(QString("f%1.txt").arg(i), "x"));
+        const QStringList files = fixture.Environment().WriteFiles(6);
         fixture.Start();
         // Clicked as soon as the opening run lets events through.
         QTimer::singleShot(0, [] {

@@ -54,3 +54,11 @@ QString TTestEnvironment::WriteFile(const QString& name, const QByteArray& conte
         file.write(content);
     return path;
 }
+
+QStringList TTestEnvironment::WriteFiles(int count) const
+{
+    QStringList paths;
+    for (int i = 1; i <= count; ++i)
+        paths.append(WriteFile(QStringLiteral("f%1.txt").arg(i), "x"));
+    return paths;
+}

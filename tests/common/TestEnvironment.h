@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <utility>
@@ -18,6 +19,8 @@ public:
     QString Home() const { return FHome; }
     // Writes `content` to `name` under the home folder and returns its path.
     QString WriteFile(const QString& name, const QByteArray& content) const;
+    // Files f1.txt to f<count>.txt, each holding "x"; their paths in order.
+    QStringList WriteFiles(int count) const;
 
 private:
     QTemporaryDir FDir;

@@ -1,26 +1,11 @@
 #include "search/PlainSearcher.h"
 #include "tests/common/TestMain.h"
+#include "tests/search/MatchText.h"
 
 #include <QTest>
 
 #include <type_traits>
 #include <vector>
-
-namespace {
-// "start+length" for each match, space separated.
-QString Describe(const QList<TSearchMatch>& matches)
-{
-    QStringList parts;
-    for (const TSearchMatch& match : matches)
-        parts << QString("%1+%2").arg(match.Start).arg(match.Length);
-    return parts.join(' ');
-}
-
-QString Describe(const std::optional<TSearchMatch>& match)
-{
-    return match ? Describe(QList<TSearchMatch>{*match}) : QString("none");
-}
-} // namespace
 
 // Searchers take a view of bytes wherever they are: an editor's buffer or a
 // file's bytes, never a QString made from them.

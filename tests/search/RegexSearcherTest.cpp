@@ -1,5 +1,6 @@
 #include "search/RegexSearcher.h"
 #include "tests/common/TestMain.h"
+#include "tests/search/MatchText.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
@@ -9,19 +10,6 @@
 #include <vector>
 
 namespace {
-// "start+length" for each match, space separated.
-QString Describe(const QList<TSearchMatch>& matches)
-{
-    QStringList parts;
-    for (const TSearchMatch& match : matches)
-        parts << QString("%1+%2").arg(match.Start).arg(match.Length);
-    return parts.join(' ');
-}
-
-QString Describe(const std::optional<TSearchMatch>& match)
-{
-    return match ? Describe(QList<TSearchMatch>{*match}) : QString("none");
-}
 
 // Every match replaced, as a replace-all would.
 QByteArray ReplaceAll(const TSearcher& searcher, QByteArrayView text, QByteArrayView replaceText)

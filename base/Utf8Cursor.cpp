@@ -1,4 +1,4 @@
-#include "search/Utf8Cursor.h"
+#include "base/Utf8Cursor.h"
 
 namespace TUtf8Cursor {
 
