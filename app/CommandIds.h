@@ -45,6 +45,14 @@ inline constexpr char ExploreAction[] = "ExploreAction";
 inline constexpr char WordwrapAction[] = "WordwrapAction";
 inline constexpr char CapsLockAction[] = "CapsLockAction";
 inline constexpr char NumLockAction[] = "NumLockAction";
+// Bookmarks, index 0 for bookmark 1
+inline constexpr const char* SetMarkActions[] = {"SetMark1Action", "SetMark2Action", "SetMark3Action",
+                                                 "SetMark4Action", "SetMark5Action", "SetMark6Action",
+                                                 "SetMark7Action", "SetMark8Action", "SetMark9Action"};
+inline constexpr const char* GoMarkActions[] = {"GoMark1Action", "GoMark2Action", "GoMark3Action",
+                                                "GoMark4Action", "GoMark5Action", "GoMark6Action",
+                                                "GoMark7Action", "GoMark8Action", "GoMark9Action"};
+inline constexpr char ClearMarksAction[] = "ClearMarksAction";
 } // namespace TCommandIds
 
 namespace TMenuIds {
@@ -58,6 +66,11 @@ inline constexpr char TabsPopup[] = "TabsPopup";
 inline constexpr char UserTabsPopup[] = "UserTabsPopup";
 inline constexpr char EditorPopup[] = "EditorPopup";
 inline constexpr char ProgramPopup[] = "ProgramPopup";
+// The bookmarks menu of the status bar, and its copies in the Edit menu and
+// the editor's menu.
+inline constexpr char MarksPopup[] = "MarksPopup";
+inline constexpr char EditMarks[] = "EditMarksMenu";
+inline constexpr char EditorMarks[] = "EditorMarksMenu";
 
 // Groups of the main menu bar, in order.
 inline constexpr char MainFile[] = "Main.File";
@@ -79,6 +92,7 @@ inline constexpr char FileExit[] = "File.Exit";
 
 inline constexpr char EditUndo[] = "Edit.Undo";
 inline constexpr char EditClipboard[] = "Edit.Clipboard";
+inline constexpr char EditMarksMenu[] = "Edit.Marks";
 inline constexpr char EditOptions[] = "Edit.Options";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
@@ -95,6 +109,11 @@ inline constexpr char UserTabsClose[] = "UserTabs.Close";
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorMarksMenu[] = "Editor.Marks";
+
+inline constexpr char MarksSet[] = "Marks.Set";
+inline constexpr char MarksGo[] = "Marks.Go";
+inline constexpr char MarksClear[] = "Marks.Clear";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";

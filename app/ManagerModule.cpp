@@ -23,6 +23,7 @@
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
+#include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
@@ -85,6 +86,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FRecentFiles = new TRecentFilesCommands(this);
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
+    FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);
@@ -145,10 +147,10 @@ void TManagerModule::CreateMenus()
     };
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
-    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
 }

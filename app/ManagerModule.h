@@ -9,6 +9,7 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class TActionList;
+class TBookmarkCommands;
 class TChangeMonitor;
 class TCommandGuard;
 class TDialogsModule;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -159,6 +161,7 @@ private:
     TFileOpener* FFileOpener = nullptr;
     TRecentFilesCommands* FRecentFiles = nullptr;
     TViewCommands* FViewCommands = nullptr;
+    TBookmarkCommands* FBookmarkCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
 };

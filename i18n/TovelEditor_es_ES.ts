@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TBookmarkCommands</name>
+    <message>
+        <source>Set mark %1</source>
+        <translation>Establecer marca %1</translation>
+    </message>
+    <message>
+        <source>Go mark %1</source>
+        <translation>Ir a la marca %1</translation>
+    </message>
+    <message>
+        <source>Clear marks</source>
+        <translation>Borrar marcas</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+</context>
+<context>
     <name>TChangeMonitor</name>
     <message>
         <source>The file &quot;%1&quot; has externally changed. Do you want to reload this file now?</source>
