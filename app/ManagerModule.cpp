@@ -265,6 +265,7 @@ void TManagerModule::ApplySettings()
     FViewCommands->WordwrapAction->setChecked(TEditorConfig::Values.Wordwrap);
     FViewCommands->MenuWordwrapAction->setChecked(TEditorConfig::Values.Wordwrap);
     FViewCommands->ApplyInterfaceSettings();
+    FBookmarkCommands->ApplyProgramIcons(TInterfaceConfig::Values.ProgramIconsShow);
     ApplyBehaviourSettings();
     ApplyEditorSettingsToAll();
     FViewCommands->UpdateStatusBar();

@@ -5,6 +5,7 @@
 #include "app/EditorModule.h"
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
+#include "config/InterfaceConfig.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/Bookmarks.h"
 #include "ui/I18nModule.h"
@@ -51,11 +52,7 @@ void TBookmarkCommands::CreateActions()
         if (QsciScintilla* editor = CurrentEditor())
             TBookmarks::ClearAll(editor);
     });
-    for (int number = TBookmarkGlyphs::FirstBookmark; number <= TBookmarkGlyphs::LastBookmark; ++number) {
-        const QIcon glyph(TBookmarkGlyphs::SharedGlyph(number));
-        FSetMarkActions[number - 1]->setIcon(glyph);
-        FGoMarkActions[number - 1]->setIcon(glyph);
-    }
+    ApplyProgramIcons(TInterfaceConfig::Values.ProgramIconsShow);
     actions->AddUpdateHandler([this] { MarksPopupPopup(); });
 }
 
@@ -86,6 +83,15 @@ void TBookmarkCommands::Retranslate()
     ClearMarksAction->setText(tr("Clear marks"));
     EditMarksMenu->setTitle(tr("Marks"));
     EditorMarksMenu->setTitle(tr("Marks"));
+}
+
+void TBookmarkCommands::ApplyProgramIcons(bool show)
+{
+    for (int number = TBookmarkGlyphs::FirstBookmark; number <= TBookmarkGlyphs::LastBookmark; ++number) {
+        const QIcon glyph = show ? QIcon(TBookmarkGlyphs::SharedGlyph(number)) : QIcon();
+        FSetMarkActions[number - 1]->setIcon(glyph);
+        FGoMarkActions[number - 1]->setIcon(glyph);
+    }
 }
 
 QsciScintilla* TBookmarkCommands::CurrentEditor() const

@@ -27,6 +27,9 @@ public:
     QMenu* EditMarksMenu;
     QMenu* EditorMarksMenu;
 
+    // The numbered glyphs in the menus, or none.
+    void ApplyProgramIcons(bool show);
+
     // Bookmarks set in the current document, 0 without one.
     int CountBookmarks() const;
 
