@@ -19,6 +19,7 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "output/ExportCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -86,6 +87,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FExportCommands = new TExportCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -147,7 +149,7 @@ void TManagerModule::CreateMenus()
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
-    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
+    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});

@@ -16,6 +16,7 @@ class TDocumentIndex;
 class TDocumentIndex;
 class TEditorModule;
 class TEncodingCommands;
+class TExportCommands;
 class TFileCommands;
 class TFileOpener;
 class TMainForm;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TExportCommands* ExportCommands() const { return FExportCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -161,4 +163,5 @@ private:
     TViewCommands* FViewCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
+    TExportCommands* FExportCommands = nullptr;
 };
