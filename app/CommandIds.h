@@ -19,6 +19,11 @@ inline constexpr char CloseOthersAction[] = "CloseOthersAction";
 inline constexpr char CloseCurrentTabAction[] = "CloseCurrentTabAction";
 inline constexpr char CloseAllTabsAction[] = "CloseAllTabsAction";
 inline constexpr char ClearAllRecentAction[] = "ClearAllRecentAction";
+// Export
+inline constexpr char ExportToHTMLAction[] = "ExportToHTMLAction";
+inline constexpr char ExportToRTFAction[] = "ExportToRTFAction";
+inline constexpr char ExportToTEXAction[] = "ExportToTEXAction";
+inline constexpr char ExportToPDFAction[] = "ExportToPDFAction";
 // File
 inline constexpr char ExitAction[] = "ExitAction";
 // Edit
@@ -103,6 +108,8 @@ inline constexpr char ViewPanels[] = "View.Panels";
 
 inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
+inline constexpr char TabsPrint[] = "Tabs.Print";
+inline constexpr char TabsExport[] = "Tabs.Export";
 
 inline constexpr char UserTabsClose[] = "UserTabs.Close";
 

@@ -19,6 +19,7 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "output/ExportCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -88,6 +89,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FViewCommands = new TViewCommands(this, FMainForm);
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FExportCommands = new TExportCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -149,7 +151,7 @@ void TManagerModule::CreateMenus()
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
-    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
+    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});

@@ -17,6 +17,7 @@ class TDocumentIndex;
 class TDocumentIndex;
 class TEditorModule;
 class TEncodingCommands;
+class TExportCommands;
 class TFileCommands;
 class TFileOpener;
 class TMainForm;
@@ -67,6 +68,7 @@ public:
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
+    TExportCommands* ExportCommands() const { return FExportCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -164,4 +166,5 @@ private:
     TBookmarkCommands* FBookmarkCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
+    TExportCommands* FExportCommands = nullptr;
 };

@@ -231,10 +231,7 @@ QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
     range.Start = std::clamp(range.Start, 0l, range.End);
     if (range.Start == range.End)
         return runs;
-    // From the start of the line styling stopped in, as painting styles.
-    const long styled = EndStyled();
-    if (styled < range.End)
-        Send(Sci::SCI_COLOURISE, Unsigned(LineStart(LineOf(styled))), range.End);
+    EnsureStyled(range.End);
     // Each byte comes with its style, and two nulls close the lot.
     QByteArray cells(2 * std::min(range.Length(), StyleChunk) + 2, Qt::Uninitialized);
     for (long at = range.Start; at < range.End; at += StyleChunk) {
@@ -250,6 +247,47 @@ QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
         }
     }
     return runs;
+}
+
+void TEditorBuffer::EnsureStyled(long end) const
+{
+    // From the start of the line styling stopped in, as painting styles.
+    const long styled = EndStyled();
+    if (styled < end)
+        Send(Sci::SCI_COLOURISE, Unsigned(LineStart(LineOf(styled))), end);
+}
+
+TEditorBuffer::TStyleLook TEditorBuffer::StyleLook(int style) const
+{
+    // Scintilla's colours are 0xBBGGRR.
+    const auto colour = [](long bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); };
+    TStyleLook look;
+    look.Foreground = colour(Send(Sci::SCI_STYLEGETFORE, Unsigned(style)));
+    look.Background = colour(Send(Sci::SCI_STYLEGETBACK, Unsigned(style)));
+    look.Bold = Send(Sci::SCI_STYLEGETBOLD, Unsigned(style)) != 0;
+    look.Italic = Send(Sci::SCI_STYLEGETITALIC, Unsigned(style)) != 0;
+    look.Underline = Send(Sci::SCI_STYLEGETUNDERLINE, Unsigned(style)) != 0;
+    look.PointSize = int(Send(Sci::SCI_STYLEGETSIZE, Unsigned(style)));
+    QByteArray font(256, '\0');
+    FEditor->SendScintilla(Sci::SCI_STYLEGETFONT, Unsigned(style), static_cast<void*>(font.data()));
+    look.Font = font.left(qsizetype(std::strlen(font.constData())));
+    return look;
+}
+
+void TEditorBuffer::SetStyleLook(int style, const TStyleLook& look)
+{
+    FEditor->SendScintilla(Sci::SCI_STYLESETFORE, Unsigned(style), look.Foreground);
+    FEditor->SendScintilla(Sci::SCI_STYLESETBACK, Unsigned(style), look.Background);
+    Send(Sci::SCI_STYLESETBOLD, Unsigned(style), look.Bold);
+    Send(Sci::SCI_STYLESETITALIC, Unsigned(style), look.Italic);
+    Send(Sci::SCI_STYLESETUNDERLINE, Unsigned(style), look.Underline);
+    if (!look.Font.isEmpty())
+        SetStyleFont(style, look.Font, look.PointSize);
+}
+
+void TEditorBuffer::ClearStyles()
+{
+    Send(Sci::SCI_STYLECLEARALL);
 }
 
 long TEditorBuffer::EndStyled() const

@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QColor>
 #include <QList>
 #include <QPoint>
 
-class QColor;
 class QsciScintilla;
 
 // An editor control seen as its UTF-8 bytes: positions are byte offsets and
@@ -120,9 +120,30 @@ public:
     long NextMarker(long fromLine, int marker) const;
     void ClearMarker(int marker);
 
+    // How a style paints, as the control holds it.
+    struct TStyleLook
+    {
+        QColor Foreground;
+        QColor Background;
+        bool Bold = false;
+        bool Italic = false;
+        bool Underline = false;
+        QByteArray Font;
+        int PointSize = 0;
+        friend bool operator==(const TStyleLook&, const TStyleLook&) = default;
+    };
+    // The style every other starts from; text of no other style shows in it.
+    static constexpr int DefaultStyle = 32;
+
     // Styles. The runs of `range` are styled first, as painting would.
     QList<TStyleRun> StyleRuns(TRange range) const;
+    // Styles the text up to `end`, as painting would.
+    void EnsureStyled(long end) const;
     long EndStyled() const;
+    TStyleLook StyleLook(int style) const;
+    void SetStyleLook(int style, const TStyleLook& look);
+    // Every style takes the default style's look.
+    void ClearStyles();
     // Styling by the program: from `position` on, SetStyling gives each next
     // `length` bytes a style.
     void StartStyling(long position);
