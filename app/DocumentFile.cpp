@@ -2,7 +2,7 @@
 
 #include "base/AnsiEncoding.h"
 
-#include "app/EncodingDetector.h"
+#include "base/EncodingDetector.h"
 #include "base/Encodings.h"
 #include "base/TextEncoding.h"
 #include "base/UTF8Validator.h"

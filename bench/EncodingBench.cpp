@@ -2,7 +2,7 @@
 // encoding, encode the text back, with reading the bytes alone as the floor.
 
 #include "base/AnsiEncoding.h"
-#include "app/EncodingDetector.h"
+#include "base/EncodingDetector.h"
 #include "base/Encodings.h"
 #include "base/TextEncoding.h"
 #include "base/UTF8Validator.h"

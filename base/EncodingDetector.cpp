@@ -1,4 +1,4 @@
-#include "app/EncodingDetector.h"
+#include "base/EncodingDetector.h"
 
 #include "base/Encodings.h"
 #include "base/TextEncoding.h"

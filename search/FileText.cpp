@@ -1,0 +1,61 @@
+#include "search/FileText.h"
+
+#include "base/EncodingDetector.h"
+#include "base/Encodings.h"
+#include "base/TextEncoding.h"
+
+#include <QFile>
+
+#include <cstring>
+
+bool TFileText::LooksBinary(QByteArrayView bytes)
+{
+    const qsizetype probe = std::min(bytes.size(), BinaryProbeSize);
+    return probe > 0 && std::memchr(bytes.data(), 0, size_t(probe)) != nullptr;
+}
+
+TFileText TFileText::Read(const QString& path, QByteArray& buffer)
+{
+    TFileText result;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        result.FError = file.errorString();
+        return result;
+    }
+    const qint64 size = file.size();
+    buffer.resize(size);
+    qint64 done = 0;
+    while (done < size) {
+        const qint64 read = file.read(buffer.data() + done, size - done);
+        if (read <= 0)
+            break;
+        done += read;
+    }
+    if (file.error() != QFileDevice::NoError) {
+        result.FError = file.errorString();
+        return result;
+    }
+    // The file may have shrunk since its size was taken.
+    buffer.truncate(done);
+    result.FSize = done;
+
+    const QByteArrayView bytes(buffer);
+    const bool utf16 = bytes.startsWith(TEncodings::Unicode()->Preamble())
+        || bytes.startsWith(TEncodings::BigEndianUnicode()->Preamble());
+    if (!utf16 && LooksBinary(bytes)) {
+        result.FKind = Binary;
+        return result;
+    }
+    const TDetectedEncoding detected = TEncodingDetector::Detect(bytes);
+    result.FKind = Text;
+    result.FEncoding = detected.Encoding;
+    result.FMarkLength = detected.MarkLength;
+    const QByteArrayView text = bytes.sliced(detected.MarkLength);
+    if (detected.Encoding == TEncodings::UTF8() || detected.Encoding == TEncodings::UTF8NoBOM()) {
+        result.FUtf8 = text;
+    } else {
+        result.FConverted = detected.Encoding->Decode(text).toUtf8();
+        result.FUtf8 = result.FConverted;
+    }
+    return result;
+}

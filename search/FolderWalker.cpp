@@ -1,0 +1,144 @@
+#include "search/FolderWalker.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct TPendingFolder
+{
+    fs::path Path;
+    // Where it really is, links resolved.
+    fs::path Real;
+};
+
+QString ToQString(const fs::path& path)
+{
+    const auto& native = path.native();
+    return QFile::decodeName(QByteArray(native.data(), qsizetype(native.size())));
+}
+} // namespace
+
+TFolderWalker::TFolderWalker(const TFileCriteria& criteria, const std::atomic<bool>& abort)
+    : FCriteria(criteria)
+    , FAbort(abort)
+    , FMasks(criteria.Masks)
+{
+}
+
+void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& fileFound)
+{
+    std::unordered_set<std::string> visited;
+    std::vector<TPendingFolder> stack;
+    // Stacked in reverse, so the first folder is walked first.
+    for (auto folder = FCriteria.Folders.crbegin(); folder != FCriteria.Folders.crend(); ++folder) {
+        std::error_code error;
+        const fs::path path = fs::absolute(fs::path(QFile::encodeName(*folder).toStdString()), error);
+        fs::path real = fs::canonical(path, error);
+        if (error || !fs::is_directory(real, error)) {
+            ++FUnreadableFolders;
+            continue;
+        }
+        fs::path normal = path.lexically_normal();
+        if (!normal.has_filename() && normal != normal.root_path())
+            normal = normal.parent_path();
+        stack.push_back({std::move(normal), std::move(real)});
+    }
+
+    const bool needsStat = FCriteria.HasSizeBounds();
+    const bool needsDates = FCriteria.HasDateBounds();
+    std::vector<std::pair<std::string, fs::directory_entry>> files;
+    std::vector<std::pair<std::string, fs::directory_entry>> folders;
+    while (!stack.empty() && !FAbort.load(std::memory_order_relaxed)) {
+        TPendingFolder current = std::move(stack.back());
+        stack.pop_back();
+        if (!visited.insert(current.Real.native()).second)
+            continue;
+
+        std::error_code error;
+        fs::directory_iterator it(current.Path, error);
+        if (error) {
+            ++FUnreadableFolders;
+            continue;
+        }
+        ++FFoldersEntered;
+        const QString folderText = ToQString(current.Path);
+        QString folderPrefix = folderText;
+        if (!folderPrefix.endsWith(QLatin1Char('/')))
+            folderPrefix += QLatin1Char('/');
+        if (folderEntered)
+            folderEntered(folderText);
+
+        files.clear();
+        folders.clear();
+        for (; it != fs::directory_iterator(); it.increment(error)) {
+            if (error || FAbort.load(std::memory_order_relaxed))
+                break;
+            const fs::directory_entry& entry = *it;
+            std::error_code typeError;
+            std::string name = entry.path().filename().native();
+            // The cached type of the entry itself; a link needs a look at its target.
+            if (entry.is_symlink(typeError)) {
+                const fs::file_status target = fs::status(entry.path(), typeError);
+                if (typeError)
+                    continue;
+                if (fs::is_directory(target))
+                    folders.emplace_back(std::move(name), entry);
+                else if (fs::is_regular_file(target))
+                    files.emplace_back(std::move(name), entry);
+            } else if (entry.is_directory(typeError)) {
+                folders.emplace_back(std::move(name), entry);
+            } else if (entry.is_regular_file(typeError)) {
+                files.emplace_back(std::move(name), entry);
+            }
+        }
+        // An error partway leaves what was listed to search.
+        if (error)
+            ++FUnreadableFolders;
+
+        const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+        std::sort(files.begin(), files.end(), byName);
+        for (const auto& [name, entry] : files) {
+            if (FAbort.load(std::memory_order_relaxed))
+                return;
+            const QString fileName = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
+            if (!FMasks.Matches(fileName))
+                continue;
+            TFoundFile found{folderPrefix + fileName};
+            if (needsStat) {
+                std::error_code sizeError;
+                found.Size = qint64(entry.file_size(sizeError));
+                if (sizeError || !FCriteria.AcceptsSize(found.Size))
+                    continue;
+            }
+            if (needsDates && !FCriteria.AcceptsDates(QFileInfo(found.Path)))
+                continue;
+            fileFound(std::move(found));
+        }
+
+        if (!FCriteria.Subfolders)
+            continue;
+        std::sort(folders.begin(), folders.end(), byName);
+        for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
+            const fs::directory_entry& entry = folder->second;
+            fs::path real;
+            if (entry.is_symlink()) {
+                std::error_code linkError;
+                real = fs::canonical(entry.path(), linkError);
+                if (linkError)
+                    continue;
+            } else {
+                real = current.Real / folder->first;
+            }
+            if (!visited.contains(real.native()))
+                stack.push_back({entry.path(), std::move(real)});
+        }
+    }
+}

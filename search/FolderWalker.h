@@ -1,0 +1,44 @@
+#pragma once
+
+#include "search/FileCriteria.h"
+#include "search/FileMasks.h"
+
+#include <QString>
+
+#include <atomic>
+#include <functional>
+
+// A file the walk hands on: its full path and, when a size bound made the
+// walk look, its size (else -1).
+struct TFoundFile
+{
+    QString Path;
+    qint64 Size = -1;
+};
+
+// Walks the criteria's folders and hands on every regular file that passes
+// the masks, size and dates: each folder's files first, in name order, then
+// its subfolders. Folders behind symbolic links are followed, but each real
+// folder is walked once, so a link loop ends. A folder that cannot be read is
+// counted and passed over. Runs on whichever thread calls Walk; `abort` is
+// looked at before each folder and each entry.
+class TFolderWalker
+{
+public:
+    using TFolderEntered = std::function<void(const QString& folder)>;
+    using TFileFound = std::function<void(TFoundFile file)>;
+
+    TFolderWalker(const TFileCriteria& criteria, const std::atomic<bool>& abort);
+
+    void Walk(const TFolderEntered& folderEntered, const TFileFound& fileFound);
+
+    int FoldersEntered() const { return FFoldersEntered; }
+    int UnreadableFolders() const { return FUnreadableFolders; }
+
+private:
+    const TFileCriteria FCriteria;
+    const std::atomic<bool>& FAbort;
+    TFileMasks FMasks;
+    int FFoldersEntered = 0;
+    int FUnreadableFolders = 0;
+};
