@@ -89,14 +89,17 @@ inline constexpr char ViewPanels[] = "View.Panels";
 
 inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
+inline constexpr char TabsPlugins[] = "Tabs.Plugins";
 
 inline constexpr char UserTabsClose[] = "UserTabs.Close";
 
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorPlugins[] = "Editor.Plugins";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
 inline constexpr char ProgramOptions[] = "Program.Options";
+inline constexpr char ProgramPlugins[] = "Program.Plugins";
 } // namespace TMenuIds

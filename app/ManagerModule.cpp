@@ -19,6 +19,8 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "config/PluginsConfig.h"
+#include "plugins/PluginCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -93,6 +95,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FMainForm->setFocusProxy(FManagerForm);
 
     ApplyBehaviourSettings();
+    FPluginCommands = new TPluginCommands(this);
     SetStatusMessage(tr("At your service!"));
 }
 
@@ -105,6 +108,8 @@ TManagerModule::~TManagerModule()
     SaveHistories();
     TBehaviourConfig::Values.FirstRun = false;
     TBehaviourConfig::SaveConfig();
+    TPluginsConfig::SaveConfig();
+    delete std::exchange(FPluginCommands, nullptr);
 
     // Nothing may react to the tabs while they go.
     FManagerForm->EditorTabs->disconnect(this);
@@ -147,10 +152,10 @@ void TManagerModule::CreateMenus()
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
-    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPlugins});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramPlugins});
 }
 
 void TManagerModule::WireTabs()

@@ -20,6 +20,7 @@ class TFileCommands;
 class TFileOpener;
 class TMainForm;
 class TManagerForm;
+class TPluginCommands;
 class TRecentFilesCommands;
 class TSyntaxModule;
 class TTextEncoding;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TPluginCommands* PluginCommands() const { return FPluginCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -161,4 +163,5 @@ private:
     TViewCommands* FViewCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
+    TPluginCommands* FPluginCommands = nullptr;
 };
