@@ -42,13 +42,19 @@ struct TAboutFixture
     std::unique_ptr<TTestPlugin> Plugin;
 };
 
-// Does `action` with the dialog once it shows.
-void WhenShown(std::function<void(TPluginAboutForm*)> action)
+// Does `action` with the dialog once it shows; a dialog the action left open
+// is closed, so the test fails instead of waiting, and `*leftOpen` says so.
+void WhenShown(std::function<void(TPluginAboutForm*)> action, bool* leftOpen)
 {
-    QTimer::singleShot(0, [action] {
+    *leftOpen = true;
+    QTimer::singleShot(0, [action, leftOpen] {
         auto* form = qobject_cast<TPluginAboutForm*>(QApplication::activeModalWidget());
-        QVERIFY(form);
+        if (!form)
+            return;
         action(form);
+        *leftOpen = form->isVisible();
+        if (*leftOpen)
+            form->reject();
     });
 }
 } // namespace
@@ -116,8 +122,11 @@ private slots:
         TAboutFixture about(true);
         about.Plugin->SetAnswers(u"True", u"d");
         about.Plugin->ClearLog();
-        WhenShown([options](TPluginAboutForm* form) { (options ? form->OptionsButton : form->CloseButton)->click(); });
+        bool leftOpen = false;
+        WhenShown([options](TPluginAboutForm* form) { (options ? form->OptionsButton : form->CloseButton)->click(); },
+                  &leftOpen);
         TPluginAboutForm::Execute(about.Plugins(), 1);
+        QVERIFY(!leftOpen);
         QCOMPARE(about.Plugin->Log(), log);
     }
 
@@ -144,18 +153,15 @@ private slots:
         FOpened.clear();
         QDesktopServices::setUrlHandler("https", this, "OpenUrl");
         QDesktopServices::setUrlHandler("mailto", this, "OpenUrl");
-        bool closed = false;
-        WhenShown([&](TPluginAboutForm* form) {
+        bool leftOpen = false;
+        WhenShown([website](TPluginAboutForm* form) {
             QTest::mouseClick(website ? form->WebsiteLabel : form->EmailLabel, Qt::LeftButton);
-            closed = !form->isVisible();
-            if (!closed)
-                form->reject();
-        });
+        }, &leftOpen);
         TPluginAboutForm::Execute(about.Plugins(), 1);
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("mailto");
         QCOMPARE(FOpened, QStringList{url});
-        QVERIFY(closed);
+        QVERIFY(!leftOpen);
     }
 
     void doubleClickCloses()
@@ -163,8 +169,11 @@ private slots:
         TAboutFixture about(true);
         about.Plugin->SetAnswers(u"True", u"d");
         about.Plugin->ClearLog();
-        WhenShown([](TPluginAboutForm* form) { QTest::mouseDClick(form->PluginDescriptionLabel, Qt::LeftButton); });
+        bool leftOpen = false;
+        WhenShown([](TPluginAboutForm* form) { QTest::mouseDClick(form->PluginDescriptionLabel, Qt::LeftButton); },
+                  &leftOpen);
         TPluginAboutForm::Execute(about.Plugins(), 1);
+        QVERIFY(!leftOpen);
         QVERIFY(!about.Plugin->Log().contains("10003"));
     }
 

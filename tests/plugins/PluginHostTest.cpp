@@ -224,6 +224,8 @@ private slots:
         plugin.ClearLog();
         TPluginMenuItem* item = Item(commands->PluginsMenu, "Test item");
         QVERIFY(item);
+        // Without a picture of its own a top item shows the plug-in glyph.
+        QVERIFY(!item->icon().isNull());
         item->trigger();
         QCOMPARE(plugin.Log(), QStringLiteral("20001:1,7;"));
         // The plug-in asked the host to insert while the host waited for it.
@@ -287,6 +289,8 @@ private slots:
         QCOMPARE(Captions(parent->menu()), QStringList{"Child"});
         plugin.Ask(HOST_ADD_SUBMENU_ITEM, {"1", "1", "700", "70", "Grandchild", "", "False"});
         QCOMPARE(Captions(Item(parent->menu(), "Child")->menu()), QStringList{"Grandchild"});
+        // Sub-items get no glyph in place of a missing picture.
+        QVERIFY(Item(parent->menu(), "Child")->icon().isNull());
 
         // A missing parent still shows the location's "Plugins" item.
         QVERIFY(!commands->TabsPluginsItem->menuAction()->isVisible());
