@@ -110,6 +110,7 @@ inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
 inline constexpr char TabsPrint[] = "Tabs.Print";
 inline constexpr char TabsExport[] = "Tabs.Export";
+inline constexpr char TabsPlugins[] = "Tabs.Plugins";
 
 inline constexpr char UserTabsClose[] = "UserTabs.Close";
 
@@ -121,8 +122,10 @@ inline constexpr char EditorMarksMenu[] = "Editor.Marks";
 inline constexpr char MarksSet[] = "Marks.Set";
 inline constexpr char MarksGo[] = "Marks.Go";
 inline constexpr char MarksClear[] = "Marks.Clear";
+inline constexpr char EditorPlugins[] = "Editor.Plugins";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
 inline constexpr char ProgramOptions[] = "Program.Options";
+inline constexpr char ProgramPlugins[] = "Program.Plugins";
 } // namespace TMenuIds

@@ -20,6 +20,8 @@
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
 #include "output/ExportCommands.h"
+#include "config/PluginsConfig.h"
+#include "plugins/PluginCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -97,6 +99,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FMainForm->setFocusProxy(FManagerForm);
 
     ApplyBehaviourSettings();
+    FPluginCommands = new TPluginCommands(this);
     SetStatusMessage(tr("At your service!"));
 }
 
@@ -109,6 +112,8 @@ TManagerModule::~TManagerModule()
     SaveHistories();
     TBehaviourConfig::Values.FirstRun = false;
     TBehaviourConfig::SaveConfig();
+    TPluginsConfig::SaveConfig();
+    delete std::exchange(FPluginCommands, nullptr);
 
     // Nothing may react to the tabs while they go.
     FManagerForm->EditorTabs->disconnect(this);
@@ -151,10 +156,10 @@ void TManagerModule::CreateMenus()
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
-    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding});
+    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramPlugins});
 }
 
 void TManagerModule::WireTabs()

@@ -22,6 +22,7 @@ class TFileCommands;
 class TFileOpener;
 class TMainForm;
 class TManagerForm;
+class TPluginCommands;
 class TRecentFilesCommands;
 class TSyntaxModule;
 class TTextEncoding;
@@ -69,6 +70,7 @@ public:
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
     TExportCommands* ExportCommands() const { return FExportCommands; }
+    TPluginCommands* PluginCommands() const { return FPluginCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -167,4 +169,5 @@ private:
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;
+    TPluginCommands* FPluginCommands = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/PluginsConfig.h"
 #include "config/SessionConfig.h"
 #include "config/TextSearchConfig.h"
 
@@ -86,8 +87,9 @@ void TGeneralConfig::LoadConfig()
 
 void TGeneralConfig::SetFirstRunDefaults()
 {
-    // Help URLs, default plug-ins and syntax favourites come first, in that
-    // order, once they exist; the extension tables are always last.
+    // Help URLs and syntax favourites go around the plug-ins once they
+    // exist; the extension tables are always last.
+    TPluginsConfig::SetDefaultPlugins();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();
 }

@@ -97,7 +97,9 @@ long TEditorBuffer::CharacterCount(TRange range) const
 {
     // Scintilla's own count steps from one character to the next, which on a
     // line of megabytes is felt on every caret move; in UTF-8 they are the
-    // bytes that do not continue a sequence.
+    // bytes that do not continue a sequence. A caret read while a
+    // replacement is under way may still point past the shorter text.
+    range.End = std::min(range.End, Length());
     if (range.End <= range.Start)
         return 0;
     if (Send(Sci::SCI_GETCODEPAGE) != Sci::SC_CP_UTF8)
@@ -125,6 +127,87 @@ void TEditorBuffer::ReplaceText(QByteArrayView utf8)
     Send(Sci::SCI_SETTARGETRANGE, 0, Length());
     FEditor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
                            utf8.isEmpty() ? "" : utf8.data());
+}
+
+void TEditorBuffer::InsertAt(long position, QByteArrayView utf8)
+{
+    // A target takes null bytes too, and moves the selection as typing would.
+    Send(Sci::SCI_SETTARGETRANGE, Unsigned(position), position);
+    FEditor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
+                           utf8.isEmpty() ? "" : utf8.data());
+}
+
+QByteArray TEditorBuffer::LineBreakBytes() const
+{
+    switch (Send(Sci::SCI_GETEOLMODE)) {
+    case Sci::SC_EOL_CRLF:
+        return QByteArrayLiteral("\r\n");
+    case Sci::SC_EOL_CR:
+        return QByteArrayLiteral("\r");
+    default:
+        return QByteArrayLiteral("\n");
+    }
+}
+
+void TEditorBuffer::AppendLine(QByteArrayView utf8)
+{
+    const long length = Length();
+    const char last = length > 0 ? ByteAt(length - 1) : '\n';
+    QByteArray line;
+    if (last != '\n' && last != '\r')
+        line = LineBreakBytes();
+    line += utf8;
+    InsertAt(length, line);
+}
+
+void TEditorBuffer::InsertBlock(QByteArrayView utf8)
+{
+    const TSelection selection = Selection();
+    const bool selected = selection.Anchor != selection.Caret;
+    const long caret = selection.Caret;
+    const long firstLine = LineOf(caret);
+    const long column = Send(Sci::SCI_GETCOLUMN, Unsigned(caret));
+
+    // The block's lines, at any kind of line break.
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r' && utf8[i] != '\n')
+            continue;
+        lines.append(utf8.sliced(start, i - start));
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(utf8.sliced(start));
+
+    Send(Sci::SCI_BEGINUNDOACTION);
+    long end = caret;
+    long firstLength = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        long position = caret;
+        QByteArray piece;
+        if (i > 0) {
+            const long line = firstLine + long(i);
+            if (line >= LineCount())
+                InsertAt(Length(), LineBreakBytes());
+            position = Send(Sci::SCI_FINDCOLUMN, Unsigned(line), column);
+            // A shorter line is filled up to the column.
+            piece.fill(' ', std::max(0L, column - Send(Sci::SCI_GETCOLUMN, Unsigned(position))));
+        }
+        piece += lines[i];
+        InsertAt(position, piece);
+        end = position + long(piece.size());
+        if (i == 0)
+            firstLength = long(piece.size());
+    }
+    Send(Sci::SCI_ENDUNDOACTION);
+    if (!selected)
+        SetEmptySelection(end);
+    // Scintilla moves what follows an insertion but not a caret right at it:
+    // a caret at the start of the selection moves on with the selected text.
+    else if (caret < selection.Anchor)
+        Select({Send(Sci::SCI_GETANCHOR), caret + firstLength, selection.Mode});
 }
 
 void TEditorBuffer::DeleteForward()

@@ -86,6 +86,14 @@ public:
     long CharacterCount(TRange range) const;
     // Replaces the whole text with `utf8`, byte for byte, as one undo step.
     void ReplaceText(QByteArrayView utf8);
+    // Appends `utf8` as a new last line, after a line break of the
+    // document's kind unless the text is empty or already ends with one.
+    void AppendLine(QByteArrayView utf8);
+    // Inserts `utf8` at the caret as a block, as one undo step: each further
+    // line goes into the next line at the caret's column (padded with spaces,
+    // added at the end when missing). A selection stays on its text; without
+    // one the caret ends after the inserted block.
+    void InsertBlock(QByteArrayView utf8);
     // Deletes the selection, or the character after the caret when none.
     void DeleteForward();
     bool CanPaste() const;
@@ -189,6 +197,8 @@ public:
     void SetMouseRectangleSwitch(bool enabled);
 
 private:
+    void InsertAt(long position, QByteArrayView utf8);
+    QByteArray LineBreakBytes() const;
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     QsciScintilla* FEditor;
