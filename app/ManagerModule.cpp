@@ -19,6 +19,7 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "search/SearchCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -85,6 +86,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FRecentFiles = new TRecentFilesCommands(this);
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
+    FSearchCommands = new TSearchCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);
@@ -148,7 +150,7 @@ void TManagerModule::CreateMenus()
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorEncoding});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
 }
@@ -216,6 +218,7 @@ TEditorModule* TManagerModule::CreateEditor()
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
     FViewCommands->WireEditor(module);
+    FSearchCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FDocumentIndex->Add(module);

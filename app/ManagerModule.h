@@ -21,6 +21,7 @@ class TFileOpener;
 class TMainForm;
 class TManagerForm;
 class TRecentFilesCommands;
+class TSearchCommands;
 class TSyntaxModule;
 class TTextEncoding;
 class TViewCommands;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TSearchCommands* SearchCommands() const { return FSearchCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -159,6 +161,7 @@ private:
     TFileOpener* FFileOpener = nullptr;
     TRecentFilesCommands* FRecentFiles = nullptr;
     TViewCommands* FViewCommands = nullptr;
+    TSearchCommands* FSearchCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
 };

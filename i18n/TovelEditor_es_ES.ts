@@ -341,6 +341,33 @@
     </message>
 </context>
 <context>
+    <name>TReplacesForm</name>
+    <message>
+        <source>Tovel Editor - Confirm replace</source>
+        <translation>Tovel Editor - Confirmar reemplazo</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>Sí a todo</translation>
+    </message>
+    <message>
+        <source>Confirm replace &quot;%1&quot; by &quot;%2&quot;?</source>
+        <translation>¿Confirma reemplazar &quot;%1&quot; por &quot;%2&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>TSafeFile</name>
     <message>
         <source>only %1 of %2 bytes could be written; the disk may be full</source>
@@ -352,6 +379,40 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchCommands</name>
+    <message>
+        <source>Next result</source>
+        <translation>Siguiente resultado</translation>
+    </message>
+    <message>
+        <source>Prev. result</source>
+        <translation>Resultado anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>One coincidence for &quot;%1&quot;</source>
+        <translation>Una coincidencia para &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coincidences for &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n coincidencia para &quot;%1&quot;</numerusform>
+            <numerusform>%n coincidencias para &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No &quot;%1&quot; found</source>
+        <translation>No se encontró &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -435,6 +496,17 @@
     <message>
         <source> Explore </source>
         <translation> Explorar </translation>
+    </message>
+</context>
+<context>
+    <name>TTextSearchEngine</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2 (at offset %3).</source>
+        <translation>La expresión regular &quot;%1&quot; no es válida: %2 (en la posición %3).</translation>
+    </message>
+    <message>
+        <source>The search for the regular expression &quot;%1&quot; was stopped: %2. The pattern tries too many ways to match; make it more specific.</source>
+        <translation>Se detuvo la búsqueda de la expresión regular &quot;%1&quot;: %2. El patrón prueba demasiadas formas de coincidir; hágalo más concreto.</translation>
     </message>
 </context>
 <context>
