@@ -278,6 +278,24 @@
     </message>
 </context>
 <context>
+    <name>TRapidReplacePanel</name>
+    <message>
+        <source>Write here the text to be searched.</source>
+        <translation>Escriba aquí el texto a buscar.</translation>
+    </message>
+    <message>
+        <source>Write here the replacement text and then press ENTER to start the rapid replace over the selected text.</source>
+        <translation>Escriba aquí el texto de reemplazo y pulse INTRO para iniciar el reemplazo rápido sobre el texto seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>TRapidSearchPanel</name>
+    <message>
+        <source>Write here the text to be searched and then press ENTER to start the rapid search.</source>
+        <translation>Escriba aquí el texto a buscar y pulse INTRO para iniciar la búsqueda rápida.</translation>
+    </message>
+</context>
+<context>
     <name>TRecentFilesCommands</name>
     <message>
         <source>Clear recent files history...</source>
@@ -413,6 +431,14 @@
     <message>
         <source>No &quot;%1&quot; found</source>
         <translation>No se encontró &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Rapid search</source>
+        <translation>Búsqueda rápida</translation>
+    </message>
+    <message>
+        <source>Rapid replace</source>
+        <translation>Reemplazo rápido</translation>
     </message>
 </context>
 <context>

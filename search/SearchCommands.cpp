@@ -6,13 +6,26 @@
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
+#include "config/EditorConfig.h"
+#include "config/TextSearchConfig.h"
+#include "config/WinColor.h"
+#include "search/RapidReplacePanel.h"
+#include "search/RapidSearchPanel.h"
 #include "search/ReplacesForm.h"
 #include "search/SearchLineMarker.h"
 #include "syntax/EditorBuffer.h"
+#include "ui/ManagerForm.h"
+#include "ui/ViewCommands.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
+#include <QToolButton>
 
 TSearchCommands::TSearchCommands(TManagerModule* manager)
     : QObject(manager)
@@ -20,8 +33,28 @@ TSearchCommands::TSearchCommands(TManagerModule* manager)
     , FReplacesForm(new TReplacesForm(manager->MainForm()))
 {
     FEngine.SetReplaceDecision([this](const TEditorSearch::TReplaceRequest& request) { return ReplaceDecision(request); });
+    CreatePanels();
     CreateActions();
     CreateMenus();
+    RapidSearchPanel->CloseButton->setDefaultAction(CloseSearchAction);
+    RapidSearchPanel->PrevButton->setDefaultAction(PrevResultAction);
+    RapidSearchPanel->NextButton->setDefaultAction(NextResultAction);
+    RapidReplacePanel->CloseButton->setDefaultAction(CloseReplaceAction);
+    qApp->installEventFilter(this);
+}
+
+void TSearchCommands::CreatePanels()
+{
+    QWidget* area = FManager->ManagerForm()->EditorTabsWrapperPanel;
+    RapidSearchPanel = new TRapidSearchPanel(this, area);
+    RapidReplacePanel = new TRapidReplacePanel(this, area);
+    area->layout()->addWidget(RapidSearchPanel);
+    area->layout()->addWidget(RapidReplacePanel);
+    // While one of their fields has the focus, cut, copy and paste work on it.
+    TViewCommands* view = FManager->ViewCommands();
+    view->RegisterRapidBox(RapidSearchPanel->RapidSearchQueryCombo->lineEdit());
+    view->RegisterRapidBox(RapidReplacePanel->ReplaceThisCombo->lineEdit());
+    view->RegisterRapidBox(RapidReplacePanel->ReplaceWithThisCombo->lineEdit());
 }
 
 TSearchCommands::~TSearchCommands() = default;
@@ -34,10 +67,25 @@ void TSearchCommands::CreateActions()
         FManager->MainForm()->addAction(action);
         return action;
     };
+    RapidSearchAction = add(TCommandIds::RapidSearchAction, tr("Rapid search"), QKeySequence(Qt::CTRL | Qt::Key_F),
+                            [this] { RapidSearchPanel->Open(); });
+    RapidReplaceAction = add(TCommandIds::RapidReplaceAction, tr("Rapid replace"),
+                             QKeySequence(Qt::CTRL | Qt::Key_R), [this] { RapidReplacePanel->Open(); });
     SearchNextAction = add(TCommandIds::SearchNextAction, tr("Next result"), QKeySequence(Qt::Key_F3),
                            [this] { SearchNext(false); });
     SearchPrevAction = add(TCommandIds::SearchPrevAction, tr("Prev. result"), QKeySequence(Qt::Key_F2),
                            [this] { SearchNext(true); });
+    NextResultAction = add(TCommandIds::NextResultAction, QStringLiteral(">"), {}, [this] {
+        if (SearchNextAction->isEnabled())
+            SearchNextAction->trigger();
+    });
+    PrevResultAction = add(TCommandIds::PrevResultAction, QStringLiteral("<"), {}, [this] {
+        if (SearchPrevAction->isEnabled())
+            SearchPrevAction->trigger();
+    });
+    CloseSearchAction = add(TCommandIds::CloseSearchAction, QStringLiteral("x"), {}, [this] { RapidSearchPanel->Close(); });
+    CloseReplaceAction = add(TCommandIds::CloseReplaceAction, QStringLiteral("x"), {},
+                             [this] { RapidReplacePanel->Close(); });
     actions->AddUpdateHandler([this] { UpdateActions(); });
 }
 
@@ -50,7 +98,11 @@ void TSearchCommands::CreateMenus()
     EditorSearchMenu = actions->MenuContainer(EditorPopup)->AddMenu(EditorSearchGroup, tr("Search"),
                                                                      QStringLiteral("EditorSearchMenu"));
     for (auto [id, menu] : {std::pair{TMenuIds::Search, SearchMenu}, std::pair{TMenuIds::EditorSearch, EditorSearchMenu}})
-        actions->AddMenuContainer(id, menu, groups)->AddActions(SearchResults, {SearchNextAction, SearchPrevAction});
+    {
+        TMenuContainer* container = actions->AddMenuContainer(id, menu, groups);
+        container->AddActions(SearchRapid, {RapidSearchAction, RapidReplaceAction});
+        container->AddActions(SearchResults, {SearchNextAction, SearchPrevAction});
+    }
 }
 
 QsciScintilla* TSearchCommands::CurrentEditor() const
@@ -60,7 +112,11 @@ QsciScintilla* TSearchCommands::CurrentEditor() const
 
 void TSearchCommands::UpdateActions()
 {
-    const bool searched = CurrentEditor() && !FEngine.SearchQuery.isEmpty();
+    QsciScintilla* editor = CurrentEditor();
+    const bool hasText = editor && editor->length() > 0;
+    RapidSearchAction->setEnabled(hasText);
+    RapidReplaceAction->setEnabled(hasText);
+    const bool searched = editor && !FEngine.SearchQuery.isEmpty();
     SearchNextAction->setEnabled(searched);
     SearchPrevAction->setEnabled(searched);
 }
@@ -150,4 +206,109 @@ QString TSearchCommands::MatchCountMessage(qsizetype count, const QString& query
 QString TSearchCommands::NotFoundMessage(const QString& query)
 {
     return tr("No \"%1\" found").arg(query);
+}
+
+void TSearchCommands::TakeSavedOptions(QsciScintilla* editor)
+{
+    const auto& saved = TTextSearchConfig::Values;
+    FEngine.Backward = saved.BackwardDir;
+    FEngine.RegExp = saved.UseRegExp;
+    FEngine.FromCursor = saved.FromCursor;
+    FEngine.WholeWords = saved.WholeWords;
+    FEngine.CaseSensitive = saved.CaseSensitive;
+    FEngine.Selection = saved.OnlySelection && editor->hasSelectedText();
+}
+
+QString TSearchCommands::SelectionOrWord(QsciScintilla* editor)
+{
+    TEditorBuffer buffer(editor);
+    TEditorBuffer::TRange range = buffer.SelectedRange(0);
+    if (range.Length() == 0)
+        range = buffer.WordAt(buffer.Caret());
+    return QString::fromUtf8(buffer.Bytes(range));
+}
+
+namespace {
+// Enter in a field, whether the field or its line edit has the key first;
+// taken, so that it does not reach the other as well.
+class TEnterKey : public QObject
+{
+public:
+    TEnterKey(QObject* parent, std::function<void()> enter)
+        : QObject(parent)
+        , FEnter(std::move(enter))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        FEnter();
+        return true;
+    }
+
+private:
+    std::function<void()> FEnter;
+};
+} // namespace
+
+void TSearchCommands::SetUpField(QComboBox* field, std::function<void()> enter)
+{
+    auto* filter = new TEnterKey(field, std::move(enter));
+    field->installEventFilter(filter);
+    field->setEditable(true);
+    field->lineEdit()->installEventFilter(filter);
+    field->setInsertPolicy(QComboBox::NoInsert);
+    field->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    field->setMinimumContentsLength(10);
+}
+
+void TSearchCommands::PaintField(QComboBox* field, bool failed)
+{
+    const auto& colours = TEditorConfig::Values;
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, failed ? QColor(Qt::red) : TWinColor::ToQColor(colours.Background));
+    palette.setColor(QPalette::Text, failed ? QColor(Qt::white) : TWinColor::ToQColor(colours.Foreground));
+    field->setPalette(palette);
+    field->lineEdit()->setPalette(palette);
+}
+
+void TSearchCommands::ReportNotFound(QComboBox* field, const QString& query)
+{
+    SetInSpecialLineSearch(false);
+    PaintField(field, true);
+    field->lineEdit()->selectAll();
+    FManager->SetStatusMessage(NotFoundMessage(query));
+}
+
+void TSearchCommands::PanelHidden(QWidget* panel)
+{
+    SetInSpecialLineSearch(false);
+    panel->hide();
+    if (QsciScintilla* editor = CurrentEditor()) {
+        editor->viewport()->update();
+        if (editor->isVisible())
+            editor->setFocus();
+    }
+}
+
+bool TSearchCommands::eventFilter(QObject* watched, QEvent* event)
+{
+    // The key goes to the focused widget first and then up to its parents:
+    // seen at the first, it hides the panels once.
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && watched == QApplication::focusWidget()) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        auto* widget = static_cast<QWidget*>(watched);
+        QWidget* area = FManager->ManagerForm();
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && area->isAncestorOf(widget)) {
+            RapidSearchPanel->Close();
+            RapidReplacePanel->Close();
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

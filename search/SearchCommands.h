@@ -6,11 +6,16 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QAction;
+class QComboBox;
 class QMenu;
 class QsciScintilla;
 class TEditorModule;
 class TManagerModule;
+class TRapidReplacePanel;
+class TRapidSearchPanel;
 class TReplacesForm;
 
 // Search and replace in a document: the engine and the shared searchers,
@@ -23,6 +28,8 @@ class TSearchCommands : public QObject
 public:
     explicit TSearchCommands(TManagerModule* manager);
     ~TSearchCommands() override;
+
+    static constexpr int PanelHeight = 29;
 
     TTextSearchEngine& Engine() { return FEngine; }
     TTextSearchModule& SearchModule() { return FSearchModule; }
@@ -45,17 +52,45 @@ public:
     static QString MatchCountMessage(qsizetype count, const QString& query);
     static QString NotFoundMessage(const QString& query);
 
+    QsciScintilla* CurrentEditor() const;
+    // Fills the engine's options from the saved ones, as the rapid panels
+    // search: selection only when there is a selection.
+    void TakeSavedOptions(QsciScintilla* editor);
+    // The selected text, or else the word at the caret.
+    static QString SelectionOrWord(QsciScintilla* editor);
+    // A query field of a panel: editable, its list not grown by Enter, and
+    // Enter runs `enter`.
+    static void SetUpField(QComboBox* field, std::function<void()> enter);
+    // In the editor's colours, or white on red after a failed search.
+    static void PaintField(QComboBox* field, bool failed);
+    // A failed search from a panel's field.
+    void ReportNotFound(QComboBox* field, const QString& query);
+    // A rapid panel hides: the marking ends, and the editor gets the focus back.
+    void PanelHidden(QWidget* panel);
+
+    QAction* RapidSearchAction;
+    QAction* RapidReplaceAction;
     QAction* SearchNextAction;
     QAction* SearchPrevAction;
+    QAction* NextResultAction;
+    QAction* PrevResultAction;
+    QAction* CloseSearchAction;
+    QAction* CloseReplaceAction;
+
+    TRapidSearchPanel* RapidSearchPanel;
+    TRapidReplacePanel* RapidReplacePanel;
 
     QMenu* SearchMenu;
     QMenu* EditorSearchMenu;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void CreatePanels();
     void CreateActions();
     void CreateMenus();
     void UpdateActions();
-    QsciScintilla* CurrentEditor() const;
     void SearchNext(bool backward);
     // Marks the lines of the current document again, or clears them.
     void RefreshMarking();
