@@ -359,6 +359,28 @@
     </message>
 </context>
 <context>
+    <name>TReplaceForm</name>
+    <message>
+        <source>Tovel Editor - Search &amp; replace</source>
+        <translation>Tovel Editor - Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace by this</source>
+        <translation>Reemplazar por esto</translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one replace query from the history?</source>
+        <translation>¿Confirma que desea borrar un reemplazo del historial?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirm you want delete %n replace queries from the history?</source>
+        <translation>
+            <numerusform>¿Confirma que desea borrar %n reemplazo del historial?</numerusform>
+            <numerusform>¿Confirma que desea borrar %n reemplazos del historial?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TReplacesForm</name>
     <message>
         <source>Tovel Editor - Confirm replace</source>
@@ -439,6 +461,107 @@
     <message>
         <source>Rapid replace</source>
         <translation>Reemplazo rápido</translation>
+    </message>
+    <message>
+        <source>Advanced search</source>
+        <translation>Búsqueda avanzada</translation>
+    </message>
+    <message>
+        <source>Advanced replace</source>
+        <translation>Reemplazo avanzado</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchForm</name>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palabras completas</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>All text</source>
+        <translation>Todo el texto</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>From cursor</source>
+        <translation>Desde el cursor</translation>
+    </message>
+    <message>
+        <source>Globally</source>
+        <translation>Globalmente</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Search</source>
+        <translation>Tovel Editor - Buscar</translation>
+    </message>
+    <message>
+        <source>Search query</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Clear one query now</source>
+        <translation>Borrar una búsqueda ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n queries now</source>
+        <translation>
+            <numerusform>Borrar %n búsqueda ahora</numerusform>
+            <numerusform>Borrar %n búsquedas ahora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one search query from the history?</source>
+        <translation>¿Confirma que desea borrar una búsqueda del historial?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirm you want delete %n search queries from the history?</source>
+        <translation>
+            <numerusform>¿Confirma que desea borrar %n búsqueda del historial?</numerusform>
+            <numerusform>¿Confirma que desea borrar %n búsquedas del historial?</numerusform>
+        </translation>
     </message>
 </context>
 <context>

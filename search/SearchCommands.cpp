@@ -11,9 +11,14 @@
 #include "config/WinColor.h"
 #include "search/RapidReplacePanel.h"
 #include "search/RapidSearchPanel.h"
+#include "config/HistoryConfig.h"
+#include "search/ReplaceForm.h"
 #include "search/ReplacesForm.h"
+#include "search/SearchForm.h"
 #include "search/SearchLineMarker.h"
 #include "syntax/EditorBuffer.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SyntaxModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/ViewCommands.h"
 
@@ -24,14 +29,21 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QCheckBox>
 #include <QMenu>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QToolButton>
+
+#include <algorithm>
 
 TSearchCommands::TSearchCommands(TManagerModule* manager)
     : QObject(manager)
     , FManager(manager)
     , FReplacesForm(new TReplacesForm(manager->MainForm()))
 {
+    SearchForm = new TSearchForm(manager->MainForm());
+    ReplaceForm = new TReplaceForm(manager->MainForm());
     FEngine.SetReplaceDecision([this](const TEditorSearch::TReplaceRequest& request) { return ReplaceDecision(request); });
     CreatePanels();
     CreateActions();
@@ -71,6 +83,13 @@ void TSearchCommands::CreateActions()
                             [this] { RapidSearchPanel->Open(); });
     RapidReplaceAction = add(TCommandIds::RapidReplaceAction, tr("Rapid replace"),
                              QKeySequence(Qt::CTRL | Qt::Key_R), [this] { RapidReplacePanel->Open(); });
+    SearchAction = add(TCommandIds::SearchAction, tr("Advanced search"), QKeySequence(Qt::ALT | Qt::Key_F),
+                       [this] { RunDialog(false); });
+    ReplaceAction = add(TCommandIds::ReplaceAction, tr("Advanced replace"), QKeySequence(Qt::ALT | Qt::Key_R), [this] {
+        // Its replacements are asked about one by one.
+        FIsRapidReplace = false;
+        RunDialog(true);
+    });
     SearchNextAction = add(TCommandIds::SearchNextAction, tr("Next result"), QKeySequence(Qt::Key_F3),
                            [this] { SearchNext(false); });
     SearchPrevAction = add(TCommandIds::SearchPrevAction, tr("Prev. result"), QKeySequence(Qt::Key_F2),
@@ -101,6 +120,7 @@ void TSearchCommands::CreateMenus()
     {
         TMenuContainer* container = actions->AddMenuContainer(id, menu, groups);
         container->AddActions(SearchRapid, {RapidSearchAction, RapidReplaceAction});
+        container->AddActions(SearchAdvanced, {SearchAction, ReplaceAction});
         container->AddActions(SearchResults, {SearchNextAction, SearchPrevAction});
     }
 }
@@ -116,6 +136,11 @@ void TSearchCommands::UpdateActions()
     const bool hasText = editor && editor->length() > 0;
     RapidSearchAction->setEnabled(hasText);
     RapidReplaceAction->setEnabled(hasText);
+    // Not blank: a byte above a space; most texts have one at the start.
+    const QByteArrayView text = hasText ? TEditorBuffer(editor).Text() : QByteArrayView();
+    const bool notBlank = std::any_of(text.begin(), text.end(), [](char c) { return uchar(c) > ' '; });
+    SearchAction->setEnabled(notBlank);
+    ReplaceAction->setEnabled(notBlank);
     const bool searched = editor && !FEngine.SearchQuery.isEmpty();
     SearchNextAction->setEnabled(searched);
     SearchPrevAction->setEnabled(searched);
@@ -299,6 +324,29 @@ void TSearchCommands::PanelHidden(QWidget* panel)
 
 bool TSearchCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    // Alt+F is also the File menu's mnemonic, and Qt runs neither of two
+    // owners of one key: the advanced commands take their keys as plain key
+    // presses in the main window before the shortcut map sees them.
+    if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == FManager->MainForm()) {
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (QAction* action : {SearchAction, ReplaceAction}) {
+            if (action->shortcut().isEmpty() || key != action->shortcut())
+                continue;
+            event->accept();
+            // Run once the key has been handled, not in the middle of it.
+            if (event->type() == QEvent::KeyPress)
+                QMetaObject::invokeMethod(
+                    action,
+                    [this, action] {
+                        FManager->MainActions()->UpdateActions();
+                        if (action->isEnabled())
+                            action->trigger();
+                    },
+                    Qt::QueuedConnection);
+            return true;
+        }
+    }
     // The key goes to the focused widget first and then up to its parents:
     // seen at the first, it hides the panels once.
     if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && watched == QApplication::focusWidget()) {
@@ -311,4 +359,85 @@ bool TSearchCommands::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void TSearchCommands::RunDialog(bool replace)
+{
+    QsciScintilla* editor = CurrentEditor();
+    if (!editor)
+        return;
+    TSearchForm* form = replace ? ReplaceForm : SearchForm;
+    if (replace) {
+        ReplaceForm->ReplaceTextComboBox->clear();
+        ReplaceForm->ReplaceTextComboBox->addItems(THistoryConfig::ReplaceQueries);
+    }
+    form->SearchQueryComboBox->clear();
+    form->SearchQueryComboBox->addItems(THistoryConfig::SearchQueries);
+    // The word at the caret, never the selection; it stays the query even
+    // when the dialog is cancelled.
+    TEditorBuffer buffer(editor);
+    FEngine.SearchQuery = QString::fromUtf8(buffer.Bytes(buffer.WordAt(buffer.Caret())));
+    form->SearchQueryComboBox->setEditText(FEngine.SearchQuery);
+
+    const auto& saved = TTextSearchConfig::Values;
+    form->FromCursorRadio->setChecked(saved.FromCursor);
+    form->GloballyRadio->setChecked(!saved.FromCursor);
+    form->SelectionRadio->setChecked(saved.OnlySelection);
+    form->AllTextRadio->setChecked(!saved.OnlySelection);
+    form->WholeWordsCheckBox->setChecked(saved.WholeWords);
+    form->BackwardRadio->setChecked(saved.BackwardDir);
+    form->ForwardRadio->setChecked(!saved.BackwardDir);
+    form->RegExpCheckBox->setChecked(saved.UseRegExp);
+    form->CaseSensitiveCheckBox->setChecked(saved.CaseSensitive);
+    if (form->exec() != QDialog::Accepted)
+        return;
+    TakeDialogOptions(form, replace);
+
+    if (FEngine.SearchQuery.isEmpty() || !CurrentEditor())
+        return;
+    editor = CurrentEditor();
+    if (THistoryConfig::Enabled(THistoryConfig::TList::SearchQueries))
+        THistoryConfig::AddToSearchHistory(FEngine.SearchQuery);
+    if (THistoryConfig::Enabled(THistoryConfig::TList::ReplaceQueries))
+        THistoryConfig::AddToReplaceHistory(FEngine.ReplaceText);
+    // A replace changes the text many times; the highlighter styles it once, after.
+    THighlighter* highlighter = replace ? TSyntaxModule::HighlighterOf(editor) : nullptr;
+    if (highlighter)
+        highlighter->SetEnabled(false);
+    const auto highlighterOn = qScopeGuard([highlighter] {
+        if (highlighter)
+            highlighter->SetEnabled(true);
+    });
+    switch (FEngine.SearchOrReplace(editor, replace)) {
+    case TTextSearchEngine::TResult::Found:
+        SetInSpecialLineSearch(true);
+        break;
+    case TTextSearchEngine::TResult::NotFound:
+        SetInSpecialLineSearch(false);
+        FManager->SetStatusMessage(NotFoundMessage(FEngine.SearchQuery));
+        break;
+    case TTextSearchEngine::TResult::Failed:
+        break;
+    }
+}
+
+void TSearchCommands::TakeDialogOptions(const TSearchForm* form, bool replace)
+{
+    FEngine.SearchQuery = form->SearchQueryComboBox->currentText();
+    FEngine.Backward = form->BackwardRadio->isChecked();
+    FEngine.RegExp = form->RegExpCheckBox->isChecked();
+    FEngine.Selection = form->SelectionRadio->isChecked();
+    FEngine.FromCursor = form->FromCursorRadio->isChecked();
+    FEngine.WholeWords = form->WholeWordsCheckBox->isChecked();
+    FEngine.CaseSensitive = form->CaseSensitiveCheckBox->isChecked();
+    auto& saved = TTextSearchConfig::Values;
+    saved.FromCursor = FEngine.FromCursor;
+    saved.WholeWords = FEngine.WholeWords;
+    saved.OnlySelection = FEngine.Selection;
+    saved.CaseSensitive = FEngine.CaseSensitive;
+    saved.UseRegExp = FEngine.RegExp;
+    saved.BackwardDir = FEngine.Backward;
+    TTextSearchConfig::SaveConfig();
+    if (replace)
+        FEngine.ReplaceText = ReplaceForm->ReplaceTextComboBox->currentText();
 }

@@ -16,7 +16,9 @@ class TEditorModule;
 class TManagerModule;
 class TRapidReplacePanel;
 class TRapidSearchPanel;
+class TReplaceForm;
 class TReplacesForm;
+class TSearchForm;
 
 // Search and replace in a document: the engine and the shared searchers,
 // the commands of the Search menus, the answer to each replacement and the
@@ -70,6 +72,8 @@ public:
 
     QAction* RapidSearchAction;
     QAction* RapidReplaceAction;
+    QAction* SearchAction;
+    QAction* ReplaceAction;
     QAction* SearchNextAction;
     QAction* SearchPrevAction;
     QAction* NextResultAction;
@@ -79,6 +83,8 @@ public:
 
     TRapidSearchPanel* RapidSearchPanel;
     TRapidReplacePanel* RapidReplacePanel;
+    TSearchForm* SearchForm;
+    TReplaceForm* ReplaceForm;
 
     QMenu* SearchMenu;
     QMenu* EditorSearchMenu;
@@ -92,6 +98,10 @@ private:
     void CreateMenus();
     void UpdateActions();
     void SearchNext(bool backward);
+    // The advanced search or replace: the dialog, then the search.
+    void RunDialog(bool replace);
+    // The dialog's choices become the engine's options and the saved ones.
+    void TakeDialogOptions(const TSearchForm* form, bool replace);
     // Marks the lines of the current document again, or clears them.
     void RefreshMarking();
 
