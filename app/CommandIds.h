@@ -36,6 +36,17 @@ inline constexpr char CopyAction[] = "CopyAction";
 inline constexpr char PasteAction[] = "PasteAction";
 inline constexpr char DeleteAction[] = "DeleteAction";
 inline constexpr char SelectAllAction[] = "SelectAllAction";
+// Search
+inline constexpr char RapidSearchAction[] = "RapidSearchAction";
+inline constexpr char RapidReplaceAction[] = "RapidReplaceAction";
+inline constexpr char SearchAction[] = "SearchAction";
+inline constexpr char ReplaceAction[] = "ReplaceAction";
+inline constexpr char SearchNextAction[] = "SearchNextAction";
+inline constexpr char SearchPrevAction[] = "SearchPrevAction";
+inline constexpr char NextResultAction[] = "NextResultAction";
+inline constexpr char PrevResultAction[] = "PrevResultAction";
+inline constexpr char CloseSearchAction[] = "CloseSearchAction";
+inline constexpr char CloseReplaceAction[] = "CloseReplaceAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
 // View
@@ -65,6 +76,8 @@ namespace TMenuIds {
 inline constexpr char MainMenu[] = "MainMenu";
 inline constexpr char File[] = "FileMenu";
 inline constexpr char Edit[] = "EditMenu";
+inline constexpr char Search[] = "SearchMenu";
+inline constexpr char EditorSearch[] = "EditorSearchMenu";
 inline constexpr char Format[] = "FormatMenu";
 inline constexpr char View[] = "ViewMenu";
 inline constexpr char TabsPopup[] = "TabsPopup";
@@ -100,6 +113,12 @@ inline constexpr char EditClipboard[] = "Edit.Clipboard";
 inline constexpr char EditMarksMenu[] = "Edit.Marks";
 inline constexpr char EditOptions[] = "Edit.Options";
 
+// The Search menu and the editor's Search submenu share their groups.
+inline constexpr char SearchRapid[] = "Search.Rapid";
+inline constexpr char SearchAdvanced[] = "Search.Advanced";
+inline constexpr char SearchResults[] = "Search.Results";
+inline constexpr char SearchFiles[] = "Search.Files";
+
 inline constexpr char FormatWrap[] = "Format.Wrap";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
 
@@ -116,6 +135,7 @@ inline constexpr char UserTabsClose[] = "UserTabs.Close";
 
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
+inline constexpr char EditorSearchGroup[] = "Editor.Search";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
 inline constexpr char EditorMarksMenu[] = "Editor.Marks";
 

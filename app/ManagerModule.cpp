@@ -22,6 +22,7 @@
 #include "output/ExportCommands.h"
 #include "config/PluginsConfig.h"
 #include "plugins/PluginCommands.h"
+#include "search/SearchCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -90,6 +91,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
+    FSearchCommands = new TSearchCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FExportCommands = new TExportCommands(this);
 
@@ -157,7 +159,8 @@ void TManagerModule::CreateMenus()
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding, EditorPlugins});
+    EditorPopup = popup(TMenuIds::EditorPopup,
+                        {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu, EditorEncoding, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramPlugins});
 }
@@ -225,6 +228,7 @@ TEditorModule* TManagerModule::CreateEditor()
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
     FViewCommands->WireEditor(module);
+    FSearchCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FDocumentIndex->Add(module);

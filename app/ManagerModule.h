@@ -24,6 +24,7 @@ class TMainForm;
 class TManagerForm;
 class TPluginCommands;
 class TRecentFilesCommands;
+class TSearchCommands;
 class TSyntaxModule;
 class TTextEncoding;
 class TViewCommands;
@@ -71,6 +72,7 @@ public:
     TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
     TExportCommands* ExportCommands() const { return FExportCommands; }
     TPluginCommands* PluginCommands() const { return FPluginCommands; }
+    TSearchCommands* SearchCommands() const { return FSearchCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -166,6 +168,7 @@ private:
     TRecentFilesCommands* FRecentFiles = nullptr;
     TViewCommands* FViewCommands = nullptr;
     TBookmarkCommands* FBookmarkCommands = nullptr;
+    TSearchCommands* FSearchCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;

@@ -31,15 +31,28 @@ bool TPlainSearcher::IsWordBreak(int code)
         || (code >= 123 && code <= 126) || code == 167 || code == 176 || code == 180;
 }
 
-QList<TSearchMatch> TPlainSearcher::FindAll(QByteArrayView text) const
+QList<TSearchMatch> TPlainSearcher::FindAll(QByteArrayView text, qsizetype from, qsizetype to) const
 {
     QList<TSearchMatch> matches;
-    qsizetype from = 0;
     while (const auto match = FindForward(text, from)) {
+        // Later matches end later still.
+        if (match->End() > to)
+            break;
         matches.append(*match);
         from = match->End();
     }
     return matches;
+}
+
+qsizetype TPlainSearcher::Count(QByteArrayView text) const
+{
+    qsizetype count = 0;
+    qsizetype from = 0;
+    while (const auto match = FindForward(text, from)) {
+        ++count;
+        from = match->End();
+    }
+    return count;
 }
 
 std::optional<TSearchMatch> TPlainSearcher::FindNext(QByteArrayView text, qsizetype from) const

@@ -11,8 +11,10 @@
 class TPlainSearcher : public TSearcher
 {
 public:
+    using TSearcher::FindAll;
     bool SetPattern(const QString& pattern) override;
-    QList<TSearchMatch> FindAll(QByteArrayView text) const override;
+    QList<TSearchMatch> FindAll(QByteArrayView text, qsizetype from, qsizetype to) const override;
+    qsizetype Count(QByteArrayView text) const override;
     std::optional<TSearchMatch> FindNext(QByteArrayView text, qsizetype from) const override;
 
     // Codes below 48, 58 to 64, 91 to 94, 96, 123 to 126, 167, 176 and 180:

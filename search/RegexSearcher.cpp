@@ -5,6 +5,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -20,11 +21,21 @@ qsizetype LineStart(QByteArrayView text, qsizetype position)
     return position;
 }
 
+// Backtracking steps and nested backtracking points one match may take: far
+// more than a sensible pattern needs on a long line, and reached within a
+// fraction of a second by one that would run for ages.
+constexpr uint32_t MatchLimit = 10'000'000;
+constexpr uint32_t DepthLimit = 100'000;
+
 qsizetype LineEnd(QByteArrayView text, qsizetype position)
 {
-    while (position < text.size() && !IsLineBreak(text[position]))
-        ++position;
-    return position;
+    // memchr runs through long lines many bytes at a time.
+    const char* begin = text.data() + position;
+    const qsizetype rest = text.size() - position;
+    const void* newline = rest > 0 ? std::memchr(begin, '\n', size_t(rest)) : nullptr;
+    const qsizetype end = newline ? static_cast<const char*>(newline) - text.data() : text.size();
+    const void* carriage = end > position ? std::memchr(begin, '\r', size_t(end - position)) : nullptr;
+    return carriage ? static_cast<const char*>(carriage) - text.data() : end;
 }
 
 // Where the line after the one ending at `lineEnd` starts.
@@ -64,6 +75,8 @@ TRegexSearcher::TRegexSearcher()
     FJitStack = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
     FContext = pcre2_match_context_create(nullptr);
     pcre2_jit_stack_assign(FContext, nullptr, FJitStack);
+    pcre2_set_match_limit(FContext, MatchLimit);
+    pcre2_set_depth_limit(FContext, DepthLimit);
 }
 
 TRegexSearcher::~TRegexSearcher()
@@ -140,9 +153,8 @@ std::optional<TRegexSearcher::TLineMatch> TRegexSearcher::FirstInLine(QByteArray
 }
 
 template <typename F>
-void TRegexSearcher::EachInLine(QByteArrayView line, pcre2_match_data* data, F found) const
+void TRegexSearcher::EachInLine(QByteArrayView line, qsizetype offset, pcre2_match_data* data, F found) const
 {
-    qsizetype offset = 0;
     bool afterEmpty = false;
     while (const auto match = FirstInLine(line, offset, afterEmpty, data)) {
         if (!found(*match))
@@ -152,23 +164,32 @@ void TRegexSearcher::EachInLine(QByteArrayView line, pcre2_match_data* data, F f
     }
 }
 
-QList<TSearchMatch> TRegexSearcher::FindAll(QByteArrayView text) const
+QList<TSearchMatch> TRegexSearcher::FindAll(QByteArrayView text, qsizetype from, qsizetype to) const
 {
     FMatchError.clear();
     QList<TSearchMatch> matches;
     if (!FCode)
         return matches;
+    to = qBound(qsizetype(0), to, text.size());
+    from = TUtf8Cursor::Align(text, qBound(qsizetype(0), from, to));
     TMatchData data(pcre2_match_data_create_from_pattern(FCode, nullptr));
-    qsizetype start = 0;
+    qsizetype start = LineStart(text, from);
+    qsizetype offset = from - start;
     for (;;) {
         const qsizetype end = LineEnd(text, start);
-        EachInLine(text.sliced(start, end - start), data.get(), [&](const TLineMatch& match) {
+        bool past = false;
+        EachInLine(text.sliced(start, end - start), offset, data.get(), [&](const TLineMatch& match) {
+            if (start + match.End > to) {
+                past = true;
+                return false;
+            }
             matches.append(TSearchMatch{start + match.Start, match.End - match.Start});
             return true;
         });
-        if (!FMatchError.isEmpty() || end >= text.size())
+        if (past || !FMatchError.isEmpty() || end >= to)
             return matches;
         start = NextLineStart(text, end);
+        offset = 0;
     }
 }
 
@@ -198,7 +219,7 @@ std::optional<TSearchMatch> TRegexSearcher::FindNext(QByteArrayView text, qsizet
     for (;;) {
         const qsizetype end = LineEnd(text, start);
         std::optional<TSearchMatch> last;
-        EachInLine(text.sliced(start, end - start), data.get(), [&](const TLineMatch& match) {
+        EachInLine(text.sliced(start, end - start), 0, data.get(), [&](const TLineMatch& match) {
             if (start + match.End > from)
                 return false;
             last = TSearchMatch{start + match.Start, match.End - match.Start};
@@ -210,11 +231,15 @@ std::optional<TSearchMatch> TRegexSearcher::FindNext(QByteArrayView text, qsizet
     }
 }
 
-QByteArray TRegexSearcher::Replacement(QByteArrayView text, const TSearchMatch& match,
+void TRegexSearcher::AppendReplacement(QByteArray& result, QByteArrayView text, const TSearchMatch& match,
                                        QByteArrayView replaceText) const
 {
-    if (!FCode)
-        return replaceText.toByteArray();
+    // Without a dollar or a backslash the text goes in as it is, with no
+    // need to find the groups again.
+    if (!FCode || (!replaceText.contains('$') && !replaceText.contains('\\'))) {
+        result.append(replaceText);
+        return;
+    }
     // The groups of the match: found again from where it starts, the way the
     // search found it after an empty match there.
     TMatchData data(pcre2_match_data_create_from_pattern(FCode, nullptr));
@@ -237,8 +262,6 @@ QByteArray TRegexSearcher::Replacement(QByteArrayView text, const TSearchMatch& 
         return line.sliced(ovector[2 * number], ovector[2 * number + 1] - ovector[2 * number]);
     };
 
-    QByteArray result;
-    result.reserve(replaceText.size());
     for (qsizetype i = 0; i < replaceText.size(); ++i) {
         const char c = replaceText[i];
         if (c == '\\' && i + 1 < replaceText.size()) {
@@ -279,5 +302,4 @@ QByteArray TRegexSearcher::Replacement(QByteArrayView text, const TSearchMatch& 
             result.append(c);
         }
     }
-    return result;
 }

@@ -31,12 +31,15 @@ public:
     bool IsValid() const { return FCode != nullptr; }
     // Whether the pattern runs as machine code.
     bool IsJitCompiled() const { return FJit; }
-    // Why the last search stopped early (a backtracking limit), or empty.
-    QString MatchError() const { return FMatchError; }
+    // Why the last search stopped early, or empty: a pattern that backtracks
+    // without end on a line runs into PCRE2's match and depth limits.
+    QString MatchError() const override { return FMatchError; }
 
-    QList<TSearchMatch> FindAll(QByteArrayView text) const override;
+    using TSearcher::FindAll;
+    QList<TSearchMatch> FindAll(QByteArrayView text, qsizetype from, qsizetype to) const override;
     std::optional<TSearchMatch> FindNext(QByteArrayView text, qsizetype from) const override;
-    QByteArray Replacement(QByteArrayView text, const TSearchMatch& match, QByteArrayView replaceText) const override;
+    void AppendReplacement(QByteArray& result, QByteArrayView text, const TSearchMatch& match,
+                           QByteArrayView replaceText) const override;
 
 private:
     struct TLineMatch
@@ -50,9 +53,10 @@ private:
     // empty match there.
     std::optional<TLineMatch> FirstInLine(QByteArrayView line, qsizetype offset, bool notEmptyAtOffset,
                                           pcre2_real_match_data_8* data) const;
-    // Every match in `line`, in order, to `found`; stops when it answers false.
+    // Every match in `line` from `offset` on, in order, to `found`; stops
+    // when it answers false.
     template <typename F>
-    void EachInLine(QByteArrayView line, pcre2_real_match_data_8* data, F found) const;
+    void EachInLine(QByteArrayView line, qsizetype offset, pcre2_real_match_data_8* data, F found) const;
     void RecordMatchError(int code) const;
 
     QByteArray FPattern;

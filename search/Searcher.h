@@ -46,12 +46,23 @@ public:
     qsizetype ErrorOffset() const { return FErrorOffset; }
 
     // Every match from the start of `text` on, without overlaps, in order.
-    virtual QList<TSearchMatch> FindAll(QByteArrayView text) const = 0;
+    QList<TSearchMatch> FindAll(QByteArrayView text) const { return FindAll(text, 0, text.size()); }
+    // The same for the matches that start at or after `from` and end at or
+    // before `to`; the text around them still counts for whole words and for
+    // what a pattern looks at around a match.
+    virtual QList<TSearchMatch> FindAll(QByteArrayView text, qsizetype from, qsizetype to) const = 0;
+    // How many FindAll finds in `text`.
+    virtual qsizetype Count(QByteArrayView text) const { return FindAll(text).size(); }
     // Forwards the first match starting at or after `from`; backwards the
     // last one ending at or before `from`.
     virtual std::optional<TSearchMatch> FindNext(QByteArrayView text, qsizetype from) const = 0;
     // What replaces `match` of `text`, from the UTF-8 replacement text.
-    virtual QByteArray Replacement(QByteArrayView text, const TSearchMatch& match, QByteArrayView replaceText) const;
+    QByteArray Replacement(QByteArrayView text, const TSearchMatch& match, QByteArrayView replaceText) const;
+    // The same, appended to `result`.
+    virtual void AppendReplacement(QByteArray& result, QByteArrayView text, const TSearchMatch& match,
+                                   QByteArrayView replaceText) const;
+    // Why the last search stopped before the end of the text, or empty.
+    virtual QString MatchError() const { return QString(); }
 
 protected:
     void SetError(const QString& error, qsizetype offset);

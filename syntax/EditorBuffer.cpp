@@ -93,6 +93,11 @@ long TEditorBuffer::PositionAfter(long position) const
     return Send(Sci::SCI_POSITIONAFTER, Unsigned(position));
 }
 
+long TEditorBuffer::PositionBefore(long position) const
+{
+    return Send(Sci::SCI_POSITIONBEFORE, Unsigned(position));
+}
+
 long TEditorBuffer::CharacterCount(TRange range) const
 {
     // Scintilla's own count steps from one character to the next, which on a
@@ -122,9 +127,14 @@ long TEditorBuffer::CharacterCount(TRange range) const
 
 void TEditorBuffer::ReplaceText(QByteArrayView utf8)
 {
+    ReplaceRange({0, Length()}, utf8);
+}
+
+void TEditorBuffer::ReplaceRange(TRange range, QByteArrayView utf8)
+{
     // Replacing a target is one undo step and, unlike setting the text, takes
     // null bytes too; Scintilla wants a pointer even for no bytes.
-    Send(Sci::SCI_SETTARGETRANGE, 0, Length());
+    Send(Sci::SCI_SETTARGETRANGE, Unsigned(range.Start), range.End);
     FEditor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
                            utf8.isEmpty() ? "" : utf8.data());
 }
@@ -210,6 +220,16 @@ void TEditorBuffer::InsertBlock(QByteArrayView utf8)
         Select({Send(Sci::SCI_GETANCHOR), caret + firstLength, selection.Mode});
 }
 
+void TEditorBuffer::BeginUndoAction()
+{
+    Send(Sci::SCI_BEGINUNDOACTION);
+}
+
+void TEditorBuffer::EndUndoAction()
+{
+    Send(Sci::SCI_ENDUNDOACTION);
+}
+
 void TEditorBuffer::DeleteForward()
 {
     Send(Sci::SCI_CLEAR);
@@ -277,6 +297,11 @@ void TEditorBuffer::SetEmptySelection(long position)
     Send(Sci::SCI_SETEMPTYSELECTION, Unsigned(position));
 }
 
+TEditorBuffer::TRange TEditorBuffer::WordAt(long position) const
+{
+    return {Send(Sci::SCI_WORDSTARTPOSITION, Unsigned(position), 1), Send(Sci::SCI_WORDENDPOSITION, Unsigned(position), 1)};
+}
+
 int TEditorBuffer::SelectionCount() const
 {
     return int(Send(Sci::SCI_GETSELECTIONS));
@@ -305,6 +330,49 @@ long TEditorBuffer::NextMarker(long fromLine, int marker) const
 void TEditorBuffer::ClearMarker(int marker)
 {
     FEditor->markerDeleteAll(marker);
+}
+
+void TEditorBuffer::DeleteMarker(long line, int marker)
+{
+    Send(Sci::SCI_MARKERDELETE, Unsigned(line), marker);
+}
+
+bool TEditorBuffer::HasMarker(long line, int marker) const
+{
+    return (Send(Sci::SCI_MARKERGET, Unsigned(line)) & (1l << marker)) != 0;
+}
+
+void TEditorBuffer::DefineLineBackground(int marker, const QColor& color)
+{
+    // Through QScintilla, which adds only the markers it defined.
+    FEditor->markerDefine(QsciScintilla::Background, marker);
+    FEditor->setMarkerBackgroundColor(color, marker);
+    // A marker a margin shows is drawn there instead of behind the line.
+    for (int margin = 0; margin < MarginCount; ++margin)
+        Send(Sci::SCI_SETMARGINMASKN, Unsigned(margin), Send(Sci::SCI_GETMARGINMASKN, Unsigned(margin)) & ~(1l << marker));
+}
+
+void TEditorBuffer::DefineTextColourIndicator(int indicator, const QColor& color)
+{
+    Send(Sci::SCI_INDICSETSTYLE, Unsigned(indicator), Sci::INDIC_TEXTFORE);
+    FEditor->SendScintilla(Sci::SCI_INDICSETFORE, Unsigned(indicator), color);
+}
+
+void TEditorBuffer::FillIndicator(int indicator, TRange range)
+{
+    Send(Sci::SCI_SETINDICATORCURRENT, Unsigned(indicator));
+    Send(Sci::SCI_INDICATORFILLRANGE, Unsigned(range.Start), range.Length());
+}
+
+void TEditorBuffer::ClearIndicator(int indicator, TRange range)
+{
+    Send(Sci::SCI_SETINDICATORCURRENT, Unsigned(indicator));
+    Send(Sci::SCI_INDICATORCLEARRANGE, Unsigned(range.Start), range.Length());
+}
+
+bool TEditorBuffer::HasIndicator(int indicator, long position) const
+{
+    return Send(Sci::SCI_INDICATORVALUEAT, Unsigned(indicator), position) != 0;
 }
 
 QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
@@ -447,6 +515,12 @@ long TEditorBuffer::LineOfVisible(long visibleLine) const
 void TEditorBuffer::ScrollToCaret()
 {
     Send(Sci::SCI_SCROLLCARET);
+}
+
+void TEditorBuffer::ScrollToRange(TRange range)
+{
+    // Scintilla shows the second position first when both do not fit.
+    Send(Sci::SCI_SCROLLRANGE, Unsigned(range.End), range.Start);
 }
 
 QPoint TEditorBuffer::PointAt(long position) const

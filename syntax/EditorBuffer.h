@@ -82,6 +82,8 @@ public:
     char ByteAt(long position) const;
     // The start of the character after the one at `position`.
     long PositionAfter(long position) const;
+    // The start of the character before the one at `position`.
+    long PositionBefore(long position) const;
     // Characters, not bytes, in `range`.
     long CharacterCount(TRange range) const;
     // Replaces the whole text with `utf8`, byte for byte, as one undo step.
@@ -94,6 +96,11 @@ public:
     // added at the end when missing). A selection stays on its text; without
     // one the caret ends after the inserted block.
     void InsertBlock(QByteArrayView utf8);
+    // Replaces `range` with `utf8` as one undo step.
+    void ReplaceRange(TRange range, QByteArrayView utf8);
+    // Edits between the two make one undo step; the pairs nest.
+    void BeginUndoAction();
+    void EndUndoAction();
     // Deletes the selection, or the character after the caret when none.
     void DeleteForward();
     bool CanPaste() const;
@@ -116,6 +123,9 @@ public:
     void SetSelectionMode(TSelectionMode mode);
     long Caret() const;
     void SetEmptySelection(long position);
+    // The word around `position` (letters, digits and "_" as the control
+    // sees them); empty when there is none.
+    TRange WordAt(long position) const;
     // All selections: one, or one per line of a rectangle.
     int SelectionCount() const;
     TRange SelectedRange(int index) const;
@@ -127,6 +137,18 @@ public:
     // The first line from `fromLine` on with the marker, or -1.
     long NextMarker(long fromLine, int marker) const;
     void ClearMarker(int marker);
+    void DeleteMarker(long line, int marker);
+    bool HasMarker(long line, int marker) const;
+    // Defines `marker` as a background colour behind the whole line, shown
+    // in no margin.
+    void DefineLineBackground(int marker, const QColor& color);
+
+    // Indicators (8 to 31 are the program's) over ranges of text. A text
+    // colour indicator paints the text of its ranges in its colour.
+    void DefineTextColourIndicator(int indicator, const QColor& color);
+    void FillIndicator(int indicator, TRange range);
+    void ClearIndicator(int indicator, TRange range);
+    bool HasIndicator(int indicator, long position) const;
 
     // How a style paints, as the control holds it.
     struct TStyleLook
@@ -173,6 +195,8 @@ public:
     long VisibleLine(long line) const;
     long LineOfVisible(long visibleLine) const;
     void ScrollToCaret();
+    // Scrolls as little as it takes to show `range`, its start if not all of it fits.
+    void ScrollToRange(TRange range);
     // Viewport coordinates.
     QPoint PointAt(long position) const;
     // The position nearest `point`, or -1 when it is not over text.

@@ -152,6 +152,14 @@ QMessageBox::StandardButton TI18nModule::MessageDlg(const QString& text, TMessag
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+QMessageBox::StandardButton TI18nModule::AskInForm(const TMessageRequest& request,
+                                                    const std::function<QMessageBox::StandardButton()>& show)
+{
+    if (auto* responder = TDialogResponder::Current())
+        return responder->AnswerMessage(request);
+    return show();
+}
+
 std::optional<QString> TI18nModule::InputQuery(const QString& caption, const QString& prompt,
                                                const QString& value)
 {

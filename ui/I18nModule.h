@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTranslator>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,11 @@ public:
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QMessageBox::StandardButton MessageDlg(const QString& text, TMessageKind kind,
                                            QMessageBox::StandardButtons buttons);
+    // A question in a form of the caller's own, with its own look and
+    // place: a responder answers it like a message, else `show` shows the
+    // form and returns its answer.
+    QMessageBox::StandardButton AskInForm(const TMessageRequest& request,
+                                          const std::function<QMessageBox::StandardButton()>& show);
     std::optional<QString> InputQuery(const QString& caption, const QString& prompt,
                                       const QString& value = QString());
 

@@ -265,6 +265,23 @@ private slots:
         QCOMPARE(action->isEnabled(), enabled);
     }
 
+    // Two commands on one key run neither: every default key has one command.
+    void defaultShortcutsAreUnique()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        QMap<QKeySequence, QString> owners;
+        for (const QAction* action : fixture.Manager()->MainActions()->Actions()) {
+            if (action->shortcut().isEmpty())
+                continue;
+            QVERIFY2(!owners.contains(action->shortcut()),
+                     qPrintable(action->shortcut().toString() + " " + owners.value(action->shortcut()) + " "
+                                + action->objectName()));
+            owners.insert(action->shortcut(), action->objectName());
+        }
+        QCOMPARE(owners.value(QKeySequence("Ctrl+F")), QString("RapidSearchAction"));
+    }
+
     void newCommandAddsNumberedDocument()
     {
         TEditorFixture fixture;

@@ -9,9 +9,13 @@
 
 // Searchers take a view of bytes wherever they are: an editor's buffer or a
 // file's bytes, never a QString made from them.
-static_assert(!std::is_invocable_v<decltype(&TSearcher::FindAll), const TSearcher&, QString>);
+template <typename TText>
+concept SearchableText = requires(const TSearcher& searcher, TText text) { searcher.FindAll(text); };
+template <typename TText>
+concept SearchableRange = requires(const TSearcher& searcher, TText text) { searcher.FindAll(text, 0, 1); };
+static_assert(!SearchableText<QString> && !SearchableRange<QString>);
 static_assert(!std::is_invocable_v<decltype(&TSearcher::FindNext), const TSearcher&, QString, qsizetype>);
-static_assert(std::is_invocable_v<decltype(&TSearcher::FindAll), const TSearcher&, QByteArrayView>);
+static_assert(SearchableText<QByteArrayView> && SearchableRange<QByteArrayView>);
 
 class TPlainSearcherTest : public QObject
 {
@@ -161,6 +165,35 @@ private slots:
     {
         QCOMPARE(Describe(Searcher("aa").FindAll("aaaaa")), QString("0+2 2+2"));
         QCOMPARE(Describe(Searcher("aa", {.Backward = true}).FindAll("aaaaa")), QString("0+2 2+2"));
+    }
+
+    // Only matches wholly inside the range count; the text outside it still
+    // decides whole words. The count agrees with FindAll.
+    void findAllInARange_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("matches");
+        const QByteArray text("foo xfoo foo foo");
+        QTest::newRow("whole text") << "foo" << false << 0 << 16 << "0+3 5+3 9+3 13+3";
+        QTest::newRow("edges inside") << "foo" << false << 5 << 12 << "5+3 9+3";
+        QTest::newRow("cut matches left out") << "foo" << false << 6 << 15 << "9+3";
+        QTest::newRow("words judged outside the range") << "foo" << true << 5 << 16 << "9+3 13+3";
+        QTest::newRow("folded across the edge") << "FOO" << false << 12 << 16 << "13+3";
+    }
+    void findAllInARange()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(bool, wholeWords);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, matches);
+        const QByteArray text("foo xfoo foo foo");
+        const auto searcher = Searcher(pattern, {.WholeWords = wholeWords});
+        QCOMPARE(Describe(searcher.FindAll(text, from, to)), matches);
+        QCOMPARE(searcher.Count(text), searcher.FindAll(text).size());
     }
 
     void emptyPatternFindsNothing()

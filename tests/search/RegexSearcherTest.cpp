@@ -137,6 +137,31 @@ private slots:
         QCOMPARE(searcher.MatchError(), QString());
     }
 
+    // A range cuts no line: anchors and groups see the whole line, and only
+    // matches wholly inside the range count.
+    void findAllInARange_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("matches");
+        const QByteArray text("ab ab\nab ab");
+        QTest::newRow("middle of lines") << "ab" << 1 << 10 << "3+2 6+2";
+        QTest::newRow("line start is not the range start") << "^ab" << 1 << 11 << "6+2";
+        QTest::newRow("line end is not the range end") << "ab$" << 0 << 10 << "3+2";
+        QTest::newRow("lookbehind before the range") << "(?<=b )ab" << 3 << 11 << "3+2 9+2";
+    }
+    void findAllInARange()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, matches);
+        TRegexSearcher searcher;
+        QVERIFY(searcher.SetPattern(pattern));
+        QCOMPARE(Describe(searcher.FindAll("ab ab\nab ab", from, to)), matches);
+    }
+
     void caseSensitivity()
     {
         TRegexSearcher searcher;

@@ -1,0 +1,208 @@
+#include "search/EditorSearch.h"
+
+#include "search/Searcher.h"
+#include "syntax/EditorBuffer.h"
+
+#include <QScopeGuard>
+
+#include <cstring>
+
+namespace {
+// Replace all puts its text in by pieces of whole lines of about this size:
+// the new text never needs a copy of the whole document beside the undo
+// history, and a line's groups are found in its piece.
+constexpr qsizetype ReplacePiece = 1024 * 1024;
+
+bool IsLineBreak(char byte)
+{
+    return byte == '\n' || byte == '\r';
+}
+
+qsizetype LineStartOf(QByteArrayView text, qsizetype position)
+{
+    while (position > 0 && !IsLineBreak(text[position - 1]))
+        --position;
+    return position;
+}
+
+qsizetype LineEndOf(QByteArrayView text, qsizetype position)
+{
+    while (position < text.size() && !IsLineBreak(text[position]))
+        ++position;
+    return position;
+}
+
+bool HasLineBreak(QByteArrayView text, qsizetype from, qsizetype to)
+{
+    if (to <= from)
+        return false;
+    return std::memchr(text.data() + from, '\n', size_t(to - from)) || std::memchr(text.data() + from, '\r', size_t(to - from));
+}
+} // namespace
+
+TEditorSearch::TEditorSearch(QsciScintilla* editor, TSearcher& searcher)
+    : FEditor(editor)
+    , FSearcher(searcher)
+{
+}
+
+TEditorSearch::TResult TEditorSearch::SearchReplace(const QString& search, const QString& replace, TOptions options,
+                                                    const TReplaceDecision& decision)
+{
+    TResult result;
+    FBackward = options.testFlag(Backwards);
+    FSearcher.SetOptions({.CaseSensitive = options.testFlag(MatchCase),
+                          .WholeWords = options.testFlag(WholeWord),
+                          .Backward = FBackward});
+    if (!FSearcher.SetPattern(search)) {
+        result.Failed = true;
+        return result;
+    }
+
+    TEditorBuffer buffer(FEditor);
+    const TEditorBuffer::TRange selection = buffer.SelectedRange(0);
+    long position = 0;
+    if (options.testFlag(SelectedOnly) && selection.Length() > 0) {
+        FScope = {selection.Start, selection.End};
+        position = FBackward ? FScope.End : FScope.Start;
+    } else {
+        FScope = {0, buffer.Length()};
+        // From the caret; a selection (a match found before) is passed over,
+        // so turning round goes to the match before it, not to it again.
+        if (options.testFlag(EntireScope))
+            position = FBackward ? FScope.End : FScope.Start;
+        else
+            position = FBackward ? selection.Start : selection.End;
+    }
+
+    TFound found;
+    if (!options.testFlag(Replace)) {
+        if (FindNext(position, found)) {
+            Select(found);
+            result.Count = 1;
+        }
+        result.Failed = !FSearcher.MatchError().isEmpty();
+        return result;
+    }
+
+    const QByteArray replaceText = replace.toUtf8();
+    const bool all = options.testFlag(ReplaceAll);
+    const bool prompt = options.testFlag(Prompt);
+    // Whatever one run replaces, one Undo takes back.
+    buffer.BeginUndoAction();
+    const auto endUndo = qScopeGuard([&buffer] { buffer.EndUndoAction(); });
+    while (FindNext(position, found)) {
+        ++result.Count;
+        TReplaceAction action = all ? TReplaceAction::ReplaceAll : TReplaceAction::Replace;
+        if (prompt) {
+            Select(found);
+            action = decision ? decision({FEditor, search, replace, found.Start, found.End}) : TReplaceAction::Replace;
+            if (action == TReplaceAction::Cancel)
+                break;
+        }
+        if (action == TReplaceAction::ReplaceAll) {
+            const qsizetype replaced = ReplaceRest(FBackward ? found.End : found.Start, replaceText);
+            if (replaced < 0)
+                result.Failed = true;
+            else
+                result.Count += replaced - 1;
+            return result;
+        }
+        const bool empty = found.Start == found.End;
+        if (action == TReplaceAction::Skip) {
+            --result.Count;
+            position = FBackward ? found.Start : found.End;
+        } else {
+            const QByteArray text =
+                FSearcher.Replacement(buffer.Text(), {found.Start, found.End - found.Start}, replaceText);
+            buffer.ReplaceRange({found.Start, found.End}, text);
+            FScope.End += long(text.size()) - (found.End - found.Start);
+            position = FBackward ? found.Start : found.Start + long(text.size());
+            buffer.SetEmptySelection(position);
+        }
+        if (!all)
+            break;
+        // An empty match was taken where it is; the next search starts one
+        // character on, or it would find it again.
+        if (empty) {
+            if (FBackward ? position <= FScope.Start : position >= FScope.End)
+                break;
+            position = FBackward ? buffer.PositionBefore(position) : buffer.PositionAfter(position);
+        }
+    }
+    result.Failed = !FSearcher.MatchError().isEmpty();
+    return result;
+}
+
+bool TEditorSearch::FindNext(long position, TFound& found) const
+{
+    const QByteArrayView text = TEditorBuffer(FEditor).Text();
+    const auto match = FSearcher.FindNext(text, position);
+    if (!match || match->Start < FScope.Start || match->End() > FScope.End)
+        return false;
+    found = {long(match->Start), long(match->End())};
+    return true;
+}
+
+void TEditorSearch::Select(const TFound& found)
+{
+    TEditorBuffer buffer(FEditor);
+    if (FBackward)
+        buffer.Select({found.End, found.Start});
+    else
+        buffer.Select({found.Start, found.End});
+    buffer.ScrollToRange({found.Start, found.End});
+}
+
+qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
+{
+    TEditorBuffer buffer(FEditor);
+    QByteArrayView text = buffer.Text();
+    const QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
+                                                  : FSearcher.FindAll(text, position, FScope.End);
+    if (!FSearcher.MatchError().isEmpty())
+        return -1;
+    if (matches.isEmpty())
+        return 0;
+
+    // Pieces of whole lines, cut between two matches where a line ends.
+    struct TPiece
+    {
+        qsizetype Start, End, FirstMatch, EndMatch;
+    };
+    QList<TPiece> pieces;
+    qsizetype first = 0;
+    for (qsizetype i = 1; i <= matches.size(); ++i) {
+        const bool last = i == matches.size();
+        if (!last
+            && (matches[i].Start - matches[first].Start < ReplacePiece
+                || !HasLineBreak(text, matches[i - 1].End(), matches[i].Start)))
+            continue;
+        const qsizetype start = LineStartOf(text, matches[first].Start);
+        const qsizetype end = LineEndOf(text, matches[i - 1].End());
+        pieces.append({start, end, first, i});
+        first = i;
+    }
+
+    // The text moves as pieces change size; `shift` is how far.
+    long shift = 0;
+    QByteArray result;
+    for (const TPiece& piece : std::as_const(pieces)) {
+        const TEditorBuffer::TRange range{long(piece.Start) + shift, long(piece.End) + shift};
+        const QByteArrayView bytes = buffer.Bytes(range);
+        result.clear();
+        qsizetype done = 0;
+        for (qsizetype i = piece.FirstMatch; i < piece.EndMatch; ++i) {
+            const TSearchMatch match{matches[i].Start - piece.Start, matches[i].Length};
+            result.append(bytes.sliced(done, match.Start - done));
+            FSearcher.AppendReplacement(result, bytes, match, replace);
+            done = match.End();
+        }
+        result.append(bytes.sliced(done));
+        buffer.ReplaceRange(range, result);
+        shift += long(result.size()) - range.Length();
+    }
+    buffer.SetEmptySelection(FBackward ? long(matches.first().Start) : long(matches.last().End()) + shift);
+    buffer.ScrollToCaret();
+    return matches.size();
+}
