@@ -19,6 +19,8 @@ inline constexpr char CloseOthersAction[] = "CloseOthersAction";
 inline constexpr char CloseCurrentTabAction[] = "CloseCurrentTabAction";
 inline constexpr char CloseAllTabsAction[] = "CloseAllTabsAction";
 inline constexpr char ClearAllRecentAction[] = "ClearAllRecentAction";
+inline constexpr char RemoteFileAction[] = "RemoteFileAction";
+inline constexpr char OpenUrlAction[] = "OpenUrlAction";
 // File
 inline constexpr char ExitAction[] = "ExitAction";
 // Edit

@@ -16,6 +16,7 @@
 #include "app/RecentFilesCommands.h"
 #include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
+#include "remote/RemoteCommands.h"
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
@@ -86,6 +87,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FRemoteCommands = new TRemoteCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();

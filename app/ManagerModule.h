@@ -21,6 +21,7 @@ class TFileOpener;
 class TMainForm;
 class TManagerForm;
 class TRecentFilesCommands;
+class TRemoteCommands;
 class TSyntaxModule;
 class TTextEncoding;
 class TViewCommands;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TRemoteCommands* RemoteCommands() const { return FRemoteCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -161,4 +163,5 @@ private:
     TViewCommands* FViewCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
+    TRemoteCommands* FRemoteCommands = nullptr;
 };
