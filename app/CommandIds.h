@@ -21,10 +21,13 @@ inline constexpr char CloseAllTabsAction[] = "CloseAllTabsAction";
 inline constexpr char ClearAllRecentAction[] = "ClearAllRecentAction";
 inline constexpr char RemoteFileAction[] = "RemoteFileAction";
 inline constexpr char OpenUrlAction[] = "OpenUrlAction";
+// Help
+inline constexpr char UpdateAction[] = "UpdateAction";
 // File
 inline constexpr char ExitAction[] = "ExitAction";
 // Edit
 inline constexpr char OptionsAction[] = "OptionsAction";
+inline constexpr char ProgramsOptionsAction[] = "ProgramsOptionsAction";
 // Edit
 inline constexpr char UndoAction[] = "UndoAction";
 inline constexpr char RedoAction[] = "RedoAction";
@@ -56,6 +59,7 @@ inline constexpr char File[] = "FileMenu";
 inline constexpr char Edit[] = "EditMenu";
 inline constexpr char Format[] = "FormatMenu";
 inline constexpr char View[] = "ViewMenu";
+inline constexpr char Help[] = "HelpMenu";
 inline constexpr char TabsPopup[] = "TabsPopup";
 inline constexpr char UserTabsPopup[] = "UserTabsPopup";
 inline constexpr char EditorPopup[] = "EditorPopup";
@@ -81,6 +85,7 @@ inline constexpr char FileExit[] = "File.Exit";
 
 inline constexpr char EditUndo[] = "Edit.Undo";
 inline constexpr char EditClipboard[] = "Edit.Clipboard";
+inline constexpr char EditRun[] = "Edit.Run";
 inline constexpr char EditOptions[] = "Edit.Options";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
@@ -88,6 +93,8 @@ inline constexpr char FormatEncoding[] = "Format.Encoding";
 
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
+
+inline constexpr char HelpUpdate[] = "Help.Update";
 
 inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
@@ -97,8 +104,10 @@ inline constexpr char UserTabsClose[] = "UserTabs.Close";
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorRun[] = "Editor.Run";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
 inline constexpr char ProgramOptions[] = "Program.Options";
+inline constexpr char ProgramUpdate[] = "Program.Update";
 } // namespace TMenuIds

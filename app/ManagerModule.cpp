@@ -16,6 +16,7 @@
 #include "app/RecentFilesCommands.h"
 #include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
+#include "remote/ProgramLinkCommands.h"
 #include "remote/RemoteCommands.h"
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
@@ -88,6 +89,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FViewCommands = new TViewCommands(this, FMainForm);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FRemoteCommands = new TRemoteCommands(this);
+    FProgramLinks = new TProgramLinkCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -147,12 +149,13 @@ void TManagerModule::CreateMenus()
     };
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
-    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditRun, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
+    menu(Help, tr("&Help"), MainHelp, {HelpUpdate});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding, EditorRun});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramUpdate});
 }
 
 void TManagerModule::WireTabs()

@@ -21,6 +21,7 @@ class TFileOpener;
 class TMainForm;
 class TManagerForm;
 class TRecentFilesCommands;
+class TProgramLinkCommands;
 class TRemoteCommands;
 class TSyntaxModule;
 class TTextEncoding;
@@ -67,6 +68,7 @@ public:
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TRemoteCommands* RemoteCommands() const { return FRemoteCommands; }
+    TProgramLinkCommands* ProgramLinks() const { return FProgramLinks; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -164,4 +166,5 @@ private:
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TRemoteCommands* FRemoteCommands = nullptr;
+    TProgramLinkCommands* FProgramLinks = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "remote/OpenUrlForm.h"
 #include "remote/RemoteCopies.h"
 #include "remote/RemoteUploader.h"
+#include "remote/UpdateForm.h"
 #include "syntax/Highlighter.h"
 #include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
@@ -39,6 +40,11 @@ TRemoteCommands::TRemoteCommands(TManagerModule* manager)
     OpenUrlAction = actions->Add(QString::fromLatin1(TCommandIds::OpenUrlAction), QStringLiteral("File"),
                                  tr("Open URL"), QKeySequence(Qt::ALT | Qt::Key_U), [this] { OpenUrlActionExecute(); });
     manager->MainForm()->addAction(OpenUrlAction);
+    UpdateAction = actions->Add(QString::fromLatin1(TCommandIds::UpdateAction), QStringLiteral("Help"), tr("Update"),
+                                QKeySequence(), [this] { UpdateActionExecute(); });
+    actions->MenuContainer(QString::fromLatin1(TMenuIds::Help))->AddAction(QString::fromLatin1(TMenuIds::HelpUpdate), UpdateAction);
+    actions->MenuContainer(QString::fromLatin1(TMenuIds::ProgramPopup))
+        ->AddAction(QString::fromLatin1(TMenuIds::ProgramUpdate), UpdateAction);
 
     const auto addTo = [&](const char* container, const char* group, const char* menuName) {
         TMenuContainer* menu = actions->MenuContainer(QString::fromLatin1(container));
@@ -161,4 +167,23 @@ TEditorModule* TRemoteCommands::OpenUrlText(const QString& preset, const QString
         TSyntaxModule::Attach(module->Editor(), highlighter);
     FManager->SetCurrentEditorFromActiveTab();
     return module;
+}
+
+void TRemoteCommands::UpdateActionExecute()
+{
+    TUpdateForm form(FManager->CommandGuard(), FManager->MainForm(), FManager->MainForm());
+    WireUpdateForm(&form);
+    form.exec();
+}
+
+void TRemoteCommands::WireUpdateForm(TUpdateForm* form)
+{
+    form->CloseDocuments = [this] {
+        FManager->SetClosingProgram(true);
+        const bool closed = FManager->CloseAll();
+        FManager->EnsureDocument();
+        return closed;
+    };
+    // The close comes back once the running command has ended.
+    form->EndProgram = [this] { FManager->MainForm()->close(); };
 }

@@ -9,6 +9,7 @@ class TEditorModule;
 class TManagerModule;
 class TRemoteUploader;
 class TTextEncoding;
+class TUpdateForm;
 
 // The commands of remote documents: opening a file from an FTP host (with
 // or without a chosen encoding) and sending a saved remote document back.
@@ -36,12 +37,17 @@ public:
     // preset address's extension, else HTML.
     TEditorModule* OpenUrlText(const QString& preset, const QString& text);
 
+    // The update dialog closes documents and ends the program through the manager.
+    void WireUpdateForm(TUpdateForm* form);
+
     QAction* RemoteFileAction;
     QAction* OpenUrlAction;
+    QAction* UpdateAction;
 
 private:
     void OpenRemoteFile(const TTextEncoding* encoding);
     void OpenUrlActionExecute();
+    void UpdateActionExecute();
 
     TManagerModule* FManager;
     TRemoteUploader* FUploader;
