@@ -1,5 +1,6 @@
 #include "remote/CurlTransfer.h"
 #include "remote/FtpClient.h"
+#include "remote/RemoteConnectionTest.h"
 #include "tests/common/TestMain.h"
 #include "tests/remote/FtpServer.h"
 
@@ -153,6 +154,29 @@ private slots:
         // The next call connects again.
         QVERIFY2(client.Upload(QStringLiteral("/kept.txt"), "ok"), qPrintable(client.ErrorText()));
         QCOMPARE(FServer->Read(QStringLiteral("kept.txt")), QByteArray("ok"));
+    }
+
+    void connectionTestOfTheSettings()
+    {
+        QDir(FServer->Root()).mkdir(QStringLiteral("pub dir"));
+        TRemoteData host = FServer->UserHost();
+        host.InitDir = QStringLiteral("   ");
+        QCOMPARE(TRemoteConnectionTest::InitialDirectory(host), QStringLiteral("/"));
+        QString message;
+        QVERIFY(TRemoteConnectionTest::Run(host, &message));
+        QCOMPARE(message, QStringLiteral("Congratulations! Connection successfull!"));
+        host.InitDir = QStringLiteral("pub dir");
+        QVERIFY(TRemoteConnectionTest::Run(host, &message));
+
+        host.InitDir = QStringLiteral("/not here");
+        QVERIFY(!TRemoteConnectionTest::Run(host, &message));
+        QVERIFY2(message.startsWith(QStringLiteral("Sorry, an error ocurr: \"")) && message.contains(QStringLiteral("550")),
+                 qPrintable(message));
+        // A password with leading blanks is sent with them.
+        host = FServer->UserHost();
+        host.UserPass = QStringLiteral(" secret");
+        QVERIFY(!TRemoteConnectionTest::Run(host, &message));
+        QVERIFY2(message.contains(QStringLiteral("530")), qPrintable(message));
     }
 
     void cancelEndsTheTransfer()
