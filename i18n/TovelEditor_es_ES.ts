@@ -96,6 +96,14 @@
         <source>Save the &quot;%1&quot; changes?</source>
         <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The document stays modified; its text is saved in &quot;%1&quot;.</source>
+        <translation>El documento sigue modificado; su texto está guardado en &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TFileOpener</name>
@@ -115,10 +123,100 @@
     </message>
 </context>
 <context>
+    <name>TFtpClient</name>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Desconectado.</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3; the server replied &quot;%4&quot;</source>
+        <translation>%1 en %2: %3; el servidor respondió &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Conectado.</translation>
+    </message>
+    <message>
+        <source>Listing %1...</source>
+        <translation>Listando %1...</translation>
+    </message>
+    <message>
+        <source>Listing &quot;%1&quot;</source>
+        <translation>Listando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Asking the size of &quot;%1&quot;</source>
+        <translation>Preguntando el tamaño de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Descargando %1...</translation>
+    </message>
+    <message>
+        <source>Downloading &quot;%1&quot;</source>
+        <translation>Descargando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <translation>Subiendo %1...</translation>
+    </message>
+    <message>
+        <source>Uploading &quot;%1&quot;</source>
+        <translation>Subiendo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Creating the directory &quot;%1&quot;</source>
+        <translation>Creando el directorio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deleting the directory &quot;%1&quot;</source>
+        <translation>Eliminando el directorio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deleting the file &quot;%1&quot;</source>
+        <translation>Eliminando el archivo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TGeneralConfig</name>
     <message>
         <source>Sorry, an error ocurr: &quot;%1&quot;</source>
         <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THttpClient</name>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the server answered &quot;%2&quot;</source>
+        <translation>%1: el servidor respondió &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -257,6 +355,10 @@
         <source>See you later!</source>
         <translation>¡Hasta luego!</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFilesProgressForm</name>
@@ -275,6 +377,159 @@
     <message>
         <source>Opening %1 of %2 files</source>
         <translation>Abriendo %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenRemoteFileForm</name>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> Ready!</source>
+        <translation> ¡Listo!</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Open remote file</source>
+        <translation>Tovel Editor - Abrir archivo remoto</translation>
+    </message>
+    <message>
+        <source>Remote hosts</source>
+        <translation>Servidores remotos</translation>
+    </message>
+    <message>
+        <source>Remote directories</source>
+        <translation>Directorios remotos</translation>
+    </message>
+    <message>
+        <source>Remote files</source>
+        <translation>Archivos remotos</translation>
+    </message>
+    <message>
+        <source>Create file</source>
+        <translation>Crear archivo</translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <translation>Eliminar archivo</translation>
+    </message>
+    <message>
+        <source>Download as...</source>
+        <translation>Descargar como...</translation>
+    </message>
+    <message>
+        <source>Create directory</source>
+        <translation>Crear directorio</translation>
+    </message>
+    <message>
+        <source>Delete directory</source>
+        <translation>Eliminar directorio</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Download remote file as...</source>
+        <translation>Tovel Editor - Descargar archivo remoto como...</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Create remote directory</source>
+        <translation>Tovel Editor - Crear directorio remoto</translation>
+    </message>
+    <message>
+        <source>Please, write the name for the new directory</source>
+        <translation>Por favor, escriba el nombre del nuevo directorio</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Create remote file</source>
+        <translation>Tovel Editor - Crear archivo remoto</translation>
+    </message>
+    <message>
+        <source>Please, write the name for the new file</source>
+        <translation>Por favor, escriba el nombre del nuevo archivo</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the existing &quot;%1&quot; file?</source>
+        <translation>¿Desea sobrescribir el archivo existente &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the &quot;%1&quot; directory?</source>
+        <translation>¿Desea eliminar el directorio &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the &quot;%1&quot; file?</source>
+        <translation>¿Desea eliminar el archivo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source> Cancelling...</source>
+        <translation> Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenUrlForm</name>
+    <message>
+        <source>URL to be open</source>
+        <translation>URL a abrir</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Open URL</source>
+        <translation>Tovel Editor - Abrir URL</translation>
+    </message>
+    <message>
+        <source>Clear one URL now</source>
+        <translation>Borrar una URL ahora</translation>
+    </message>
+    <message>
+        <source>Clear %1 URLs now</source>
+        <translation>Borrar %1 URLs ahora</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one URL from the history?</source>
+        <translation>¿Confirma que desea eliminar una URL del historial?</translation>
+    </message>
+    <message>
+        <source>Confirm you want delete %1 URLs from the history?</source>
+        <translation>¿Confirma que desea eliminar %1 URLs del historial?</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramLinkCommands</name>
+    <message>
+        <source>Programs options</source>
+        <translation>Opciones de programas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Missing executable path! Do you want to open the program links options now?</source>
+        <translation>¡Falta la ruta del ejecutable! ¿Desea abrir ahora las opciones de enlaces a programas?</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -338,6 +593,51 @@
             <numerusform>¿Confirma que desea borrar %n archivo reciente del historial?</numerusform>
             <numerusform>¿Confirma que desea borrar %n archivos recientes del historial?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteCommands</name>
+    <message>
+        <source>Remote file</source>
+        <translation>Archivo remoto</translation>
+    </message>
+    <message>
+        <source>Open URL</source>
+        <translation>Abrir URL</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Remote file as...</source>
+        <translation>Archivo remoto como...</translation>
+    </message>
+    <message>
+        <source>You have no configured remote hosts, do you want to configure someone right now?</source>
+        <translation>No tiene servidores remotos configurados, ¿desea configurar alguno ahora mismo?</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteConnectionTest</name>
+    <message>
+        <source>Congratulations! Connection successfull!</source>
+        <translation>¡Enhorabuena! ¡Conexión correcta!</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteUploader</name>
+    <message>
+        <source>The remote host &quot;%1&quot; is no longer configured</source>
+        <translation>El servidor remoto &quot;%1&quot; ya no está configurado</translation>
+    </message>
+    <message>
+        <source>Uploading &quot;%1&quot; to %2...</source>
+        <translation>Subiendo &quot;%1&quot; a %2...</translation>
     </message>
 </context>
 <context>
@@ -438,6 +738,17 @@
     </message>
 </context>
 <context>
+    <name>TTransferForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Transfer</source>
+        <translation>Tovel Editor - Transferencia</translation>
+    </message>
+</context>
+<context>
     <name>TUnknowExtensionForm</name>
     <message>
         <source>Tovel Editor - Unknow extension</source>
@@ -454,6 +765,76 @@
     <message>
         <source>Associate the extension &quot;%1&quot; with...</source>
         <translation>Asociar la extensión &quot;%1&quot; con...</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateForm</name>
+    <message>
+        <source>Get the latest version</source>
+        <translation>Obtenga la última versión</translation>
+    </message>
+    <message>
+        <source>Tovel Editor asks its web site whether a newer release is out, and can download its setup program to your desktop.</source>
+        <translation>Tovel Editor pregunta a su sitio web si hay una versión más reciente, y puede descargar su programa de instalación a su escritorio.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Update</source>
+        <translation>Tovel Editor - Actualizar</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Congrats! You have the latest Tovel Editor release!</source>
+        <translation>¡Enhorabuena! ¡Tiene la última versión de Tovel Editor!</translation>
+    </message>
+    <message>
+        <source>A new release of Tovel Editor is available, do you want to download now?</source>
+        <translation>Hay disponible una nueva versión de Tovel Editor, ¿desea descargarla ahora?</translation>
+    </message>
+    <message>
+        <source>Ok! You can execute the Tovel Editor updater setup later.</source>
+        <translation>¡De acuerdo! Puede ejecutar el instalador de Tovel Editor más tarde.</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the downloaded setup program? Tovel Editor closes first, asking about your modified documents.</source>
+        <translation>¿Desea ejecutar el programa de instalación descargado? Tovel Editor se cerrará antes, preguntando por sus documentos modificados.</translation>
+    </message>
+    <message>
+        <source>Ok! You can execute the downloaded Tovel Editor setup program later.</source>
+        <translation>¡De acuerdo! Puede ejecutar más tarde el programa de instalación de Tovel Editor descargado.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Sorry, we cannot found the downloaded executable file. Please, try to update again.</source>
+        <translation>Lo sentimos, no se encuentra el archivo ejecutable descargado. Por favor, intente actualizar de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateInfo</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer value</source>
+        <translation>&quot;%1&quot; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid date</source>
+        <translation>&quot;%1&quot; no es una fecha válida</translation>
     </message>
 </context>
 <context>
