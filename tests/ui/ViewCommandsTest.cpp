@@ -305,7 +305,7 @@ private slots:
         for (QAction* action : popup->actions())
             names.append(action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(names, (QStringList{"FullScreenAction", "OnTopAction", "-", "MainMenuAction", "StatusBarAction", "-",
-                                     "OptionsAction"}));
+                                     "OptionsAction", "-", "UpdateAction"}));
         QTimer::singleShot(0, popup, [popup] { popup->close(); });
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QSignalSpy shown(popup, &QMenu::aboutToShow);
