@@ -106,6 +106,8 @@ TEditorModule* TRemoteCommands::OpenDownloaded(const QString& hostID, const QStr
         TI18nModule::Instance()->ShowFileError(localCopy, error);
         return nullptr;
     }
+    // The text lives in the editor now; a copy stays only after a failed upload.
+    QFile::remove(localCopy);
     module->SetIsRemoteFile(true);
     module->SetRemoteHostId(hostID);
     module->SetFilePath(remotePath);
@@ -128,8 +130,11 @@ bool TRemoteCommands::UploadDocument(TEditorModule* module, const QString& local
         return false;
     }
     const QByteArray bytes = copy.readAll();
-    if (FUploader->Upload(module->RemoteHostId(), module->FilePath(), bytes))
+    copy.close();
+    if (FUploader->Upload(module->RemoteHostId(), module->FilePath(), bytes)) {
+        QFile::remove(localCopy);
         return true;
+    }
     *error = FUploader->ErrorText();
     return false;
 }

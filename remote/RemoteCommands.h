@@ -24,8 +24,9 @@ public:
     // be read (reported). `encoding` forces one instead of detecting it.
     TEditorModule* OpenDownloaded(const QString& hostID, const QString& remotePath, const QString& fileName,
                                   const QByteArray& bytes, const TTextEncoding* encoding);
-    // Sends the bytes of a remote document's local copy to its host. False
-    // with `error` set when that failed; the document is left as it is.
+    // Sends the bytes of a remote document's local copy to its host and
+    // removes the copy. False with `error` set when that failed; the document
+    // and the copy are left as they are.
     bool UploadDocument(TEditorModule* module, const QString& localCopy, QString* error);
 
     TRemoteUploader* Uploader() const { return FUploader; }

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The local copies of remote documents: a save writes the document here
-// first and uploads from here, so a failed upload never loses the text.
+// first and uploads from here, so a failed upload never loses the text. A
+// copy is removed once its upload succeeded.
 class TRemoteCopies
 {
 public:

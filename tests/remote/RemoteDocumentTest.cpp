@@ -113,8 +113,9 @@ private slots:
         Manager()->FileCommands()->SaveAction->trigger();
         QVERIFY(!module->IsModified());
         QCOMPARE(FServer->Read(QStringLiteral("notes.txt")), QByteArray("\xC3\xA9" "dit\xC3\xA9\r\n"));
-        // Nothing local is watched for a remote document.
+        // Nothing local is watched for a remote document, and no copy is left behind.
         QCOMPARE(module->LastFileSize(), qint64(-1));
+        QVERIFY(!QFile::exists(TRemoteCopies::PathFor(Host, module->FilePath())));
     }
 
     void chosenEncodingDecidesTheBytes()
