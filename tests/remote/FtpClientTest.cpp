@@ -181,13 +181,13 @@ private slots:
 
     void cancelEndsTheTransfer()
     {
-        FServer->Write(QStringLiteral("big.bin"), QByteArray(32 * 1024 * 1024, 'b'));
+        FServer->Write(QStringLiteral("slow.bin"), QByteArray(16 * 1024 * 1024, 'b'));
         TFtpClient client;
         client.SetHost(FServer->UserHost());
         QVERIFY(client.Connect());
         // As a cancel button would: from the events that run during the transfer.
         QTimer::singleShot(0, this, [&] { client.Transfer()->Cancel(); });
-        QVERIFY(!client.Download(QStringLiteral("/big.bin")));
+        QVERIFY(!client.Download(QStringLiteral("/slow.bin")));
         QVERIFY2(client.ErrorText().contains(QStringLiteral("cancelled")), qPrintable(client.ErrorText()));
     }
 };

@@ -8,6 +8,7 @@
 #include "app/ManagerModule.h"
 #include "base/Encodings.h"
 #include "config/RemoteConfig.h"
+#include "remote/CurlTransfer.h"
 #include "remote/FtpClient.h"
 #include "remote/OpenRemoteFileForm.h"
 #include "remote/RemoteCommands.h"
@@ -271,6 +272,37 @@ private slots:
         QVERIFY(Answers().Messages().constLast().Text.startsWith(QStringLiteral("Sorry, an error ocurr: \"")));
         QVERIFY(Answers().Messages().constLast().Text.contains(QStringLiteral("550")));
         QVERIFY(form.GoButton->isEnabled());
+    }
+
+    void downloadShowsProgressAndCancels()
+    {
+        // Sent slowly by the server, so the cancel comes mid-transfer.
+        FServer->Write(QStringLiteral("slow.bin"), QByteArray(16 * 1024 * 1024, 'g'));
+        TOpenRemoteFileForm form(Manager()->CommandGuard(), Manager()->DialogsModule(), Manager()->MainForm());
+        form.ConnectHost(Host);
+        form.SelectFile(QStringLiteral("slow.bin"));
+        bool sawProgress = false;
+        bool refused = false;
+        connect(form.Client()->Transfer(), &TCurlTransfer::Progress, this, [&](qint64 done, qint64) {
+            if (done == 0 || sawProgress)
+                return;
+            sawProgress = true;
+            QVERIFY(form.IsBusy());
+            QVERIFY(form.Progress()->TaskBarVisible());
+            QVERIFY(!form.GoButton->isEnabled());
+            QVERIFY(!form.FilesList->isEnabled());
+            refused = Manager()->CommandGuard()->LettingEventsRun();
+            form.CancelButton->click();
+        });
+        form.Go();
+        QVERIFY(sawProgress);
+        QVERIFY(refused);
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(form.StatusText(), QStringLiteral(" Cancelling..."));
+        QVERIFY(form.DownloadedBytes().isEmpty());
+        QVERIFY(!form.Progress()->TaskBarVisible());
+        QVERIFY(!form.IsBusy());
+        QVERIFY(Answers().Messages().isEmpty());
     }
 
     void refusedLoginNamesHostAndReply()
