@@ -119,6 +119,17 @@ private slots:
         QVERIFY(!QFile::exists(TRemoteCopies::PathFor(Host, module->FilePath())));
     }
 
+    void remotePathIsNoLocalFile()
+    {
+        const QString local = FFixture->Environment().WriteFile(QStringLiteral("same.txt"), "local");
+        TEditorModule* remote = Manager()->RemoteCommands()->OpenDownloaded(Host, local, QStringLiteral("same.txt"), "remote", nullptr);
+        QVERIFY(remote);
+        TEditorModule* opened = FFixture->Open(local);
+        QVERIFY(opened != remote);
+        QCOMPARE(opened->Editor()->text(), QStringLiteral("local"));
+        QVERIFY(!opened->IsRemoteFile());
+    }
+
     void chosenEncodingDecidesTheBytes()
     {
         const QByteArray latin = "caf\xE9\r\n";
