@@ -134,7 +134,7 @@ void TChangeMonitor::AutosaveTimerTimer()
 
 void TChangeMonitor::UploadRemoteDocument(TEditorModule* module)
 {
-    // Remote documents go back to their host with the FTP client, which the
-    // program does not have yet; local documents are never uploaded.
-    Q_UNUSED(module);
+    // Saved like any remote document, quietly: a failure keeps it modified
+    // for the next tick.
+    FFiles->WriteDocument(module, module->FilePath(), true);
 }

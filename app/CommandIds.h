@@ -24,10 +24,16 @@ inline constexpr char ExportToHTMLAction[] = "ExportToHTMLAction";
 inline constexpr char ExportToRTFAction[] = "ExportToRTFAction";
 inline constexpr char ExportToTEXAction[] = "ExportToTEXAction";
 inline constexpr char ExportToPDFAction[] = "ExportToPDFAction";
+// Remote
+inline constexpr char RemoteFileAction[] = "RemoteFileAction";
+inline constexpr char OpenUrlAction[] = "OpenUrlAction";
+// Help
+inline constexpr char UpdateAction[] = "UpdateAction";
 // File
 inline constexpr char ExitAction[] = "ExitAction";
 // Edit
 inline constexpr char OptionsAction[] = "OptionsAction";
+inline constexpr char ProgramsOptionsAction[] = "ProgramsOptionsAction";
 // Edit
 inline constexpr char UndoAction[] = "UndoAction";
 inline constexpr char RedoAction[] = "RedoAction";
@@ -80,6 +86,7 @@ inline constexpr char Search[] = "SearchMenu";
 inline constexpr char EditorSearch[] = "EditorSearchMenu";
 inline constexpr char Format[] = "FormatMenu";
 inline constexpr char View[] = "ViewMenu";
+inline constexpr char Help[] = "HelpMenu";
 inline constexpr char TabsPopup[] = "TabsPopup";
 inline constexpr char UserTabsPopup[] = "UserTabsPopup";
 inline constexpr char EditorPopup[] = "EditorPopup";
@@ -111,6 +118,7 @@ inline constexpr char FileExit[] = "File.Exit";
 inline constexpr char EditUndo[] = "Edit.Undo";
 inline constexpr char EditClipboard[] = "Edit.Clipboard";
 inline constexpr char EditMarksMenu[] = "Edit.Marks";
+inline constexpr char EditRun[] = "Edit.Run";
 inline constexpr char EditOptions[] = "Edit.Options";
 
 // The Search menu and the editor's Search submenu share their groups.
@@ -124,6 +132,8 @@ inline constexpr char FormatEncoding[] = "Format.Encoding";
 
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
+
+inline constexpr char HelpUpdate[] = "Help.Update";
 
 inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
@@ -143,9 +153,11 @@ inline constexpr char MarksSet[] = "Marks.Set";
 inline constexpr char MarksGo[] = "Marks.Go";
 inline constexpr char MarksClear[] = "Marks.Clear";
 inline constexpr char EditorPlugins[] = "Editor.Plugins";
+inline constexpr char EditorRun[] = "Editor.Run";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
 inline constexpr char ProgramOptions[] = "Program.Options";
 inline constexpr char ProgramPlugins[] = "Program.Plugins";
+inline constexpr char ProgramUpdate[] = "Program.Update";
 } // namespace TMenuIds

@@ -42,7 +42,8 @@ void TDocumentIndex::PathChanged(TEditorModule* module, const QString& previous)
     if (!previous.isEmpty())
         FByPath.remove(previous, module);
     const QString path = module->FilePath();
-    if (!path.isEmpty())
+    // A remote path names a file on a host, never the local file of that name.
+    if (!path.isEmpty() && !module->IsRemoteFile())
         FByPath.insert(path, module);
     FEntries[module].Path = path;
 }

@@ -13,6 +13,8 @@
 #include "app/SessionStore.h"
 #include "app/SysUtils.h"
 #include "base/Encodings.h"
+#include "remote/RemoteCommands.h"
+#include "remote/RemoteCopies.h"
 #include "config/BehaviourConfig.h"
 #include "syntax/HighlighterChooser.h"
 #include "syntax/SyntaxModule.h"
@@ -158,7 +160,13 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
         return false;
     if (module->Encoding() != encoding)
         FManager->UpdateEncodingDisplay();
-    const TSaveResult result = module->SaveToFile(path);
+    // A remote document is written to its local copy by the same code, and
+    // uploaded from there; the copy outlives a failed upload.
+    const bool remote = module->IsRemoteFile();
+    const QString target = remote ? TRemoteCopies::PathFor(module->RemoteHostId(), path) : path;
+    const TSaveResult result = module->SaveToFile(target);
+    if (result && remote)
+        return UploadDocument(module, target, quiet);
     if (result) {
         module->SetModified(false);
         module->SetDiskStamp(TFileStamp::Of(path));
@@ -166,7 +174,7 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
     }
     if (quiet)
         return false;
-    const QString reason = QStringLiteral("%1: %2").arg(path, result.ErrorText);
+    const QString reason = QStringLiteral("%1: %2").arg(target, result.ErrorText);
     if (result.Kind == TSaveResult::CannotCreate)
         TI18nModule::Instance()->ShowError(
             tr("Sorry, cannot save the file, maybe you have no sufficient privileges? Error message: \"%1\"").arg(reason));
@@ -174,6 +182,20 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
         TI18nModule::Instance()->ShowFileError(path, result.ErrorText);
     // Unlike a successful save, a failed one leaves the document modified, so
     // closing it later still asks.
+    return false;
+}
+
+bool TFileCommands::UploadDocument(TEditorModule* module, const QString& localCopy, bool quiet)
+{
+    QString error;
+    if (FManager->RemoteCommands()->UploadDocument(module, localCopy, &error)) {
+        module->SetModified(false);
+        return true;
+    }
+    if (!quiet)
+        TI18nModule::Instance()->ShowError(
+            tr("Sorry, an error ocurr: \"%1\"").arg(error) + QStringLiteral("\n\n")
+            + tr("The document stays modified; its text is saved in \"%1\".").arg(localCopy));
     return false;
 }
 
@@ -236,7 +258,7 @@ void TFileCommands::TakeNewName(TEditorModule* module, const QString& path)
 
 void TFileCommands::AfterSave(TEditorModule* module)
 {
-    if (TBehaviourConfig::Values.MonitoringExternal && QFileInfo(module->FilePath()).isFile())
+    if (TBehaviourConfig::Values.MonitoringExternal && !module->IsRemoteFile() && QFileInfo(module->FilePath()).isFile())
         module->SetLastFileSize(TSysUtils::GetSizeOfFile(module->FilePath()));
     module->Editor()->update();
     // A new name brings a new language and an explorable folder.

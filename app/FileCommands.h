@@ -62,6 +62,8 @@ private:
     void CloseAllTabsActionExecute();
     void ExitActionExecute();
 
+    // Sends a remote document's freshly written local copy to its host.
+    bool UploadDocument(TEditorModule* module, const QString& localCopy, bool quiet);
     void AfterSave(TEditorModule* module);
     // The document now lives at `path`: its name, caption and language follow.
     void TakeNewName(TEditorModule* module, const QString& path);

@@ -16,6 +16,8 @@
 #include "app/RecentFilesCommands.h"
 #include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
+#include "remote/ProgramLinkCommands.h"
+#include "remote/RemoteCommands.h"
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
@@ -94,6 +96,8 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FSearchCommands = new TSearchCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FExportCommands = new TExportCommands(this);
+    FRemoteCommands = new TRemoteCommands(this);
+    FProgramLinks = new TProgramLinkCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -156,13 +160,14 @@ void TManagerModule::CreateMenus()
     };
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
-    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
+    menu(Help, tr("&Help"), MainHelp, {HelpUpdate});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
-    EditorPopup = popup(TMenuIds::EditorPopup,
-                        {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu, EditorEncoding, EditorPlugins});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu,
+                                                EditorEncoding, EditorRun, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramPlugins});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramUpdate, ProgramPlugins});
 }
 
 void TManagerModule::WireTabs()

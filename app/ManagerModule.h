@@ -25,6 +25,8 @@ class TManagerForm;
 class TPluginCommands;
 class TRecentFilesCommands;
 class TSearchCommands;
+class TProgramLinkCommands;
+class TRemoteCommands;
 class TSyntaxModule;
 class TTextEncoding;
 class TViewCommands;
@@ -73,6 +75,8 @@ public:
     TExportCommands* ExportCommands() const { return FExportCommands; }
     TPluginCommands* PluginCommands() const { return FPluginCommands; }
     TSearchCommands* SearchCommands() const { return FSearchCommands; }
+    TRemoteCommands* RemoteCommands() const { return FRemoteCommands; }
+    TProgramLinkCommands* ProgramLinks() const { return FProgramLinks; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -173,4 +177,6 @@ private:
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;
     TPluginCommands* FPluginCommands = nullptr;
+    TRemoteCommands* FRemoteCommands = nullptr;
+    TProgramLinkCommands* FProgramLinks = nullptr;
 };

@@ -102,8 +102,11 @@ void TFtpClient::Prepare(const QString& url)
     FErrorBuffer[0] = '\0';
     const QByteArray urlBytes = url.toUtf8();
     curl_easy_setopt(FHandle, CURLOPT_URL, urlBytes.constData());
-    curl_easy_setopt(FHandle, CURLOPT_USERNAME, FHost.UserName.toUtf8().constData());
-    curl_easy_setopt(FHandle, CURLOPT_PASSWORD, FHost.UserPass.toUtf8().constData());
+    // Without a user name libcurl logs in as "anonymous".
+    if (!FHost.UserName.isEmpty()) {
+        curl_easy_setopt(FHandle, CURLOPT_USERNAME, FHost.UserName.toUtf8().constData());
+        curl_easy_setopt(FHandle, CURLOPT_PASSWORD, FHost.UserPass.toUtf8().constData());
+    }
     // Active mode: the server connects back to the address of the control connection.
     curl_easy_setopt(FHandle, CURLOPT_FTPPORT, "-");
     curl_easy_setopt(FHandle, CURLOPT_FTP_USE_EPSV, 0L);

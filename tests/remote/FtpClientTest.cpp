@@ -1,5 +1,6 @@
 #include "remote/CurlTransfer.h"
 #include "remote/FtpClient.h"
+#include "remote/RemoteConnectionTest.h"
 #include "tests/common/TestMain.h"
 #include "tests/remote/FtpServer.h"
 
@@ -155,15 +156,38 @@ private slots:
         QCOMPARE(FServer->Read(QStringLiteral("kept.txt")), QByteArray("ok"));
     }
 
+    void connectionTestOfTheSettings()
+    {
+        QDir(FServer->Root()).mkdir(QStringLiteral("pub dir"));
+        TRemoteData host = FServer->UserHost();
+        host.InitDir = QStringLiteral("   ");
+        QCOMPARE(TRemoteConnectionTest::InitialDirectory(host), QStringLiteral("/"));
+        QString message;
+        QVERIFY(TRemoteConnectionTest::Run(host, &message));
+        QCOMPARE(message, QStringLiteral("Congratulations! Connection successfull!"));
+        host.InitDir = QStringLiteral("pub dir");
+        QVERIFY(TRemoteConnectionTest::Run(host, &message));
+
+        host.InitDir = QStringLiteral("/not here");
+        QVERIFY(!TRemoteConnectionTest::Run(host, &message));
+        QVERIFY2(message.startsWith(QStringLiteral("Sorry, an error ocurr: \"")) && message.contains(QStringLiteral("550")),
+                 qPrintable(message));
+        // A password with leading blanks is sent with them.
+        host = FServer->UserHost();
+        host.UserPass = QStringLiteral(" secret");
+        QVERIFY(!TRemoteConnectionTest::Run(host, &message));
+        QVERIFY2(message.contains(QStringLiteral("530")), qPrintable(message));
+    }
+
     void cancelEndsTheTransfer()
     {
-        FServer->Write(QStringLiteral("big.bin"), QByteArray(32 * 1024 * 1024, 'b'));
+        FServer->Write(QStringLiteral("slow.bin"), QByteArray(16 * 1024 * 1024, 'b'));
         TFtpClient client;
         client.SetHost(FServer->UserHost());
         QVERIFY(client.Connect());
         // As a cancel button would: from the events that run during the transfer.
         QTimer::singleShot(0, this, [&] { client.Transfer()->Cancel(); });
-        QVERIFY(!client.Download(QStringLiteral("/big.bin")));
+        QVERIFY(!client.Download(QStringLiteral("/slow.bin")));
         QVERIFY2(client.ErrorText().contains(QStringLiteral("cancelled")), qPrintable(client.ErrorText()));
     }
 };

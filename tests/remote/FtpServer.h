@@ -8,7 +8,8 @@
 
 // A pyftpdlib server on 127.0.0.1 for one test, serving a fresh folder.
 // User "tovel"/"secret" may write; "anonymous" may only read. An upload to a
-// file named "drop..." loses its connection after 64 KiB.
+// file named "drop..." loses its connection after 64 KiB; a file named
+// "slow..." is sent at 4 MB/s.
 class TFtpServer
 {
 public:

@@ -4,20 +4,28 @@ Usage: ftp_server.py ROOT. Prints the port on its first line once it listens.
 User "tovel" with password "secret" may do anything under ROOT; anonymous
 users may only read. An upload to a file whose name starts with "drop" loses
 its control connection once 64 KiB have arrived, as a server that goes away
-mid-transfer.
+mid-transfer; a file whose name starts with "slow" is sent at 4 MB/s.
 """
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import DTPHandler, FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 DROP_AFTER = 64 * 1024
+SLOW_BYTES_PER_SECOND = 4 * 1024 * 1024
 
 
-class DroppingDTPHandler(DTPHandler):
+class TestDTPHandler(ThrottledDTPHandler):
+    def push_with_producer(self, producer):
+        name = getattr(getattr(producer, "file", None), "name", "")
+        if os.path.basename(str(name)).startswith("slow"):
+            self.write_limit = SLOW_BYTES_PER_SECOND
+        return ThrottledDTPHandler.push_with_producer(self, producer)
+
     def handle_read(self):
-        DTPHandler.handle_read(self)
+        ThrottledDTPHandler.handle_read(self)
         name = getattr(self.file_obj, "name", "")
         if self.tot_bytes_received > DROP_AFTER and str(name).rsplit("/", 1)[-1].startswith("drop"):
             self.cmd_channel.close()
@@ -32,7 +40,7 @@ def main():
     authorizer.add_anonymous(root)
     handler = FTPHandler
     handler.authorizer = authorizer
-    handler.dtp_handler = DroppingDTPHandler
+    handler.dtp_handler = TestDTPHandler
     handler.auth_failed_timeout = 0
     handler.encoding = "utf-8"
     server = FTPServer(("127.0.0.1", 0), handler)
