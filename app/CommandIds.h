@@ -19,6 +19,12 @@ inline constexpr char CloseOthersAction[] = "CloseOthersAction";
 inline constexpr char CloseCurrentTabAction[] = "CloseCurrentTabAction";
 inline constexpr char CloseAllTabsAction[] = "CloseAllTabsAction";
 inline constexpr char ClearAllRecentAction[] = "ClearAllRecentAction";
+// Print
+inline constexpr char PrintAction[] = "PrintAction";
+inline constexpr char PrintPreviewAction[] = "PrintPreviewAction";
+inline constexpr char PrintSelectionAction[] = "PrintSelectionAction";
+inline constexpr char PrintConfigAction[] = "PrintConfigAction";
+inline constexpr char PrintOptionsAction[] = "PrintOptionsAction";
 // Export
 inline constexpr char ExportToHTMLAction[] = "ExportToHTMLAction";
 inline constexpr char ExportToRTFAction[] = "ExportToRTFAction";

@@ -20,6 +20,7 @@
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
 #include "output/ExportCommands.h"
+#include "output/PrintCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -87,6 +88,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FPrintCommands = new TPrintCommands(this);
     FExportCommands = new TExportCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);

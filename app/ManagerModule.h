@@ -20,6 +20,7 @@ class TExportCommands;
 class TFileCommands;
 class TFileOpener;
 class TMainForm;
+class TPrintCommands;
 class TManagerForm;
 class TRecentFilesCommands;
 class TSyntaxModule;
@@ -67,6 +68,7 @@ public:
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TExportCommands* ExportCommands() const { return FExportCommands; }
+    TPrintCommands* PrintCommands() const { return FPrintCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -164,4 +166,5 @@ private:
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;
+    TPrintCommands* FPrintCommands = nullptr;
 };

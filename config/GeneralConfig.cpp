@@ -6,6 +6,7 @@
 #include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/PrintConfig.h"
 #include "config/SessionConfig.h"
 #include "config/TextSearchConfig.h"
 
@@ -65,6 +66,7 @@ void TGeneralConfig::LoadConfig()
     TSessionConfig::LoadConfig();
     THistoryConfig::LoadConfig();
     TTextSearchConfig::LoadConfig();
+    TPrintConfig::LoadConfig();
     if (TBehaviourConfig::Values.FirstRun) {
         ReportWriteFailures = false;
         SetFirstRunDefaults();

@@ -268,7 +268,7 @@ private slots:
         for (int i = 1; i <= 150; ++i)
             lines.append(QStringLiteral("Line %1 <tag> & 100% {braces}").arg(i, 3, 10, QChar(u'0')));
         QByteArray bytes = lines.join(u'\n').toUtf8();
-        TStyledText text = TwoStyleText({{bytes, 0}, {"\nlast red line", 5}});
+        TStyledText text = TwoStyleText({{bytes, 0}, {"\nlast red line\r", 5}, {"\nafter CR LF\rafter CR\n", 0}});
         const QString path = environment.Home() + QStringLiteral("/doc.pdf");
         QCOMPARE(TPdfExporter::Export(text, QStringLiteral("  notes.txt "), path), QString());
 
@@ -285,7 +285,8 @@ private slots:
             QVERIFY2(at >= 0, qPrintable(line));
             from = at + 1;
         }
-        QVERIFY(textLines.contains(QStringLiteral("last red line")));
+        QCOMPARE(textLines.mid(textLines.indexOf(QStringLiteral("last red line"))),
+                 QStringList({"last red line", "after CR LF", "after CR"}));
         QCOMPARE(textLines.count(QStringLiteral("notes.txt")), pages);
     }
 };
