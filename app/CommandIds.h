@@ -35,6 +35,7 @@ inline constexpr char ExitAction[] = "ExitAction";
 // Edit
 inline constexpr char OptionsAction[] = "OptionsAction";
 // Edit
+inline constexpr char LangHelpAction[] = "LangHelpAction";
 inline constexpr char UndoAction[] = "UndoAction";
 inline constexpr char RedoAction[] = "RedoAction";
 inline constexpr char CutAction[] = "CutAction";
@@ -91,6 +92,7 @@ inline constexpr char FileExit[] = "File.Exit";
 inline constexpr char EditUndo[] = "Edit.Undo";
 inline constexpr char EditClipboard[] = "Edit.Clipboard";
 inline constexpr char EditOptions[] = "Edit.Options";
+inline constexpr char EditHelp[] = "Edit.Help";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
@@ -108,6 +110,7 @@ inline constexpr char UserTabsClose[] = "UserTabs.Close";
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorHelp[] = "Editor.Help";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";

@@ -20,6 +20,7 @@
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
 #include "output/ExportCommands.h"
+#include "output/LangHelpCommands.h"
 #include "output/PrintCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
@@ -90,6 +91,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FPrintCommands = new TPrintCommands(this);
     FExportCommands = new TExportCommands(this);
+    FLangHelpCommands = new TLangHelpCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -149,10 +151,10 @@ void TManagerModule::CreateMenus()
     };
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
-    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions, EditHelp})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding, EditorHelp});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
 }

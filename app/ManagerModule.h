@@ -19,6 +19,7 @@ class TEncodingCommands;
 class TExportCommands;
 class TFileCommands;
 class TFileOpener;
+class TLangHelpCommands;
 class TMainForm;
 class TPrintCommands;
 class TManagerForm;
@@ -69,6 +70,7 @@ public:
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TExportCommands* ExportCommands() const { return FExportCommands; }
     TPrintCommands* PrintCommands() const { return FPrintCommands; }
+    TLangHelpCommands* LangHelpCommands() const { return FLangHelpCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -167,4 +169,5 @@ private:
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;
     TPrintCommands* FPrintCommands = nullptr;
+    TLangHelpCommands* FLangHelpCommands = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/LangHelpConfig.h"
 #include "config/PrintConfig.h"
 #include "config/SessionConfig.h"
 #include "config/TextSearchConfig.h"
@@ -78,6 +79,7 @@ void TGeneralConfig::SetFirstRunDefaults()
 {
     // Help URLs, default plug-ins and syntax favourites come first, in that
     // order, once they exist; the extension tables are always last.
+    TLangHelpConfig::SetDefaultUrls();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();
 }
