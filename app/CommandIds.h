@@ -50,6 +50,7 @@ inline constexpr char FullScreenAction[] = "FullScreenAction";
 inline constexpr char OnTopAction[] = "OnTopAction";
 inline constexpr char MainMenuAction[] = "MainMenuAction";
 inline constexpr char StatusBarAction[] = "StatusBarAction";
+inline constexpr char EditorPreviewAction[] = "EditorPreviewAction";
 // Status bar
 inline constexpr char CaretVisibleAction[] = "CaretVisibleAction";
 inline constexpr char EditorModifiedAction[] = "EditorModifiedAction";

@@ -19,6 +19,7 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "output/DocumentPreview.h"
 #include "output/ExportCommands.h"
 #include "output/LangHelpCommands.h"
 #include "output/PrintCommands.h"
@@ -92,6 +93,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FPrintCommands = new TPrintCommands(this);
     FExportCommands = new TExportCommands(this);
     FLangHelpCommands = new TLangHelpCommands(this);
+    FDocumentPreview = new TDocumentPreview(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -230,6 +232,7 @@ TEditorModule* TManagerModule::CreateEditor()
         editor->setFocus();
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
+    UpdateEditorPreview();
     FMainActions->UpdateActions();
     return module;
 }
@@ -256,6 +259,7 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
     }
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
+    UpdateEditorPreview();
     FMainActions->UpdateActions();
 }
 
@@ -425,6 +429,13 @@ bool TManagerModule::CloseAll()
 void TManagerModule::UpdateEncodingDisplay()
 {
     FEncodingCommands->UpdateEncodingDisplay();
+}
+
+void TManagerModule::UpdateEditorPreview()
+{
+    // Documents made while the manager builds itself come before the preview.
+    if (FDocumentPreview)
+        FDocumentPreview->UpdateEditorPreview();
 }
 
 QString TManagerModule::EncodingCaption() const

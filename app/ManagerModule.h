@@ -12,6 +12,7 @@ class TActionList;
 class TChangeMonitor;
 class TCommandGuard;
 class TDialogsModule;
+class TDocumentPreview;
 class TDocumentIndex;
 class TDocumentIndex;
 class TEditorModule;
@@ -71,6 +72,7 @@ public:
     TExportCommands* ExportCommands() const { return FExportCommands; }
     TPrintCommands* PrintCommands() const { return FPrintCommands; }
     TLangHelpCommands* LangHelpCommands() const { return FLangHelpCommands; }
+    TDocumentPreview* DocumentPreview() const { return FDocumentPreview; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -116,6 +118,8 @@ public:
     void SetCancelOpenFiles(bool cancel);
     bool CloseAll();
     void UpdateEncodingDisplay();
+    // Shows the current document in the preview pane, or hides the pane.
+    void UpdateEditorPreview();
     // " UTF-8 (NB) ": the current document's encoding as the status bar shows it.
     QString EncodingCaption() const;
     // The name of the encoding menus' items that is checked.
@@ -170,4 +174,5 @@ private:
     TExportCommands* FExportCommands = nullptr;
     TPrintCommands* FPrintCommands = nullptr;
     TLangHelpCommands* FLangHelpCommands = nullptr;
+    TDocumentPreview* FDocumentPreview = nullptr;
 };

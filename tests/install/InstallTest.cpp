@@ -118,6 +118,7 @@ private slots:
         const QStringList expected{
             "bin/tovel-editor",
             "lib/tovel-editor/I18n/TovelEditor_es_ES.qm",
+            "lib/tovel-editor/TovelBrowser.so",
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
             "share/icons/hicolor/scalable/apps/" + id + ".svg",
