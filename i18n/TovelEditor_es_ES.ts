@@ -32,10 +32,59 @@
     </message>
 </context>
 <context>
+    <name>TDocumentPreview</name>
+    <message>
+        <source>Editor preview</source>
+        <translation>Vista previa del editor</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started: %1</source>
+        <translation>No se pudo iniciar el navegador web: %1</translation>
+    </message>
+</context>
+<context>
     <name>TEncodingCommands</name>
     <message>
         <source>Encoding</source>
         <translation>Codificación</translation>
+    </message>
+</context>
+<context>
+    <name>TExportCommands</name>
+    <message>
+        <source>To HTML</source>
+        <translation>A HTML</translation>
+    </message>
+    <message>
+        <source>To RTF</source>
+        <translation>A RTF</translation>
+    </message>
+    <message>
+        <source>To TeX</source>
+        <translation>A TeX</translation>
+    </message>
+    <message>
+        <source>To PDF</source>
+        <translation>A PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TExporterUtils</name>
+    <message>
+        <source>Rich Text Format Documents (*.rtf)|*.rtf|</source>
+        <translation>Documentos de texto enriquecido (*.rtf)|*.rtf|</translation>
+    </message>
+    <message>
+        <source>TeX Files (*.tex)|*.tex|</source>
+        <translation>Archivos TeX (*.tex)|*.tex|</translation>
+    </message>
+    <message>
+        <source>HTML Documents (*.html;*.htm)|*.html;*.htm|</source>
+        <translation>Documentos HTML (*.html;*.htm)|*.html;*.htm|</translation>
     </message>
 </context>
 <context>
@@ -202,6 +251,51 @@
     </message>
 </context>
 <context>
+    <name>TLangHelpBrowserForm</name>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Press this button to go back.</source>
+        <translation>Pulse este botón para volver atrás.</translation>
+    </message>
+    <message>
+        <source>↔</source>
+        <translation>↔</translation>
+    </message>
+    <message>
+        <source>Press this button to load the help language home page.</source>
+        <translation>Pulse este botón para cargar la página de inicio de la ayuda del lenguaje.</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Press this button to go forward.</source>
+        <translation>Pulse este botón para avanzar.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started: %1</source>
+        <translation>No se pudo iniciar el navegador web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLangHelpCommands</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TLangHelpModule</name>
+    <message>
+        <source>Help for %1</source>
+        <translation>Ayuda para %1</translation>
+    </message>
+</context>
+<context>
     <name>TLossySaveQuestion</name>
     <message>
         <source>The file &quot;%1&quot; contains characters that %2 cannot hold; they would be saved as &quot;?&quot;. Do you want to save it as %3 instead?</source>
@@ -275,6 +369,87 @@
     <message>
         <source>Opening %1 of %2 files</source>
         <translation>Abriendo %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfExporter</name>
+    <message>
+        <source>The PDF cannot be written.</source>
+        <translation>No se puede escribir el PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintCommands</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewForm</name>
+    <message>
+        <source>Tovel Editor - Print preview</source>
+        <translation>Tovel Editor - Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom in / Zoom out</source>
+        <translation>Acercar / Alejar</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Print preview - Showing page %1 of %2</source>
+        <translation>Tovel Editor - Vista previa de impresión - Página %1 de %2</translation>
     </message>
 </context>
 <context>

@@ -203,6 +203,23 @@ private slots:
                  QList<QUrl>({QUrl("https://a/strlen"), QUrl("back:"), QUrl("forward:"), QUrl("https://a/strlen")}));
     }
 
+    void defaultsOverwriteOnlyTheListedLanguages()
+    {
+        TTestEnvironment environment;
+        QVERIFY(TLangHelpConfig::UpdateLangUrls(QStringLiteral("PHP"), QStringLiteral("https://mine/[Query]")));
+        QVERIFY(TLangHelpConfig::UpdateLangUrls(QStringLiteral("My Language"), QStringLiteral("https://kept/")));
+        QVERIFY(TLangHelpConfig::SetDefaultUrls());
+        QCOMPARE(TLangHelpConfig::GetLangUrls(QStringLiteral("My Language")), QStringLiteral("https://kept/"));
+        QCOMPARE(TLangHelpConfig::DefaultLanguages().size(), 56);
+        // The language's name is part of the query, even where it holds "#" or "/".
+        for (const QString& language : {QStringLiteral("PHP"), QStringLiteral("C#"), QStringLiteral("C/C++")}) {
+            const QUrl url = TLangHelpManagerModule::ExpandHelpUrl(TLangHelpConfig::GetLangUrls(language), "x y");
+            QCOMPARE(QUrlQuery(url).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), "x y " + language);
+        }
+        const QUrl plain = TLangHelpManagerModule::ExpandHelpUrl(TLangHelpConfig::GetLangUrls("Plain Text"), "x");
+        QCOMPARE(QUrlQuery(plain).queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded), QStringLiteral("x"));
+    }
+
     void theSiteReceivesTheQueryIntact()
     {
         AllowWebEngine();
