@@ -82,7 +82,8 @@ void TDocumentPreview::StorePreviewHeight()
 void TDocumentPreview::UpdateEditorPreview()
 {
     TEditorModule* current = FManager->CurrentModule();
-    if (!TBehaviourConfig::Values.EditorPreviewEnable || FManager->OpeningFiles() || !current) {
+    if (!TBehaviourConfig::Values.EditorPreviewEnable || FManager->OpeningFiles() || !current
+        || FManager->ClosingProgram()) {
         SwitchOff();
         return;
     }

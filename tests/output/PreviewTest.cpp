@@ -114,6 +114,22 @@ private slots:
         QCOMPARE(Fake(fixture)->Visited, QList<QUrl>{QUrl::fromLocalFile(path)});
     }
 
+    void savingRefreshesThePage()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString path = fixture.Environment().WriteFile("page.html", "<p>one</p>");
+        TEditorModule* module = fixture.Open(path);
+        module->Editor()->setText(QStringLiteral("<p>two</p>"));
+        // Edits show once saved: by the command or by the autosave.
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QCOMPARE(Fake(fixture)->Visited.size(), 2);
+        module->Editor()->setText(QStringLiteral("<p>three</p>"));
+        fixture.Manager()->AutosaveTimerTimer();
+        QCOMPARE(Fake(fixture)->Visited, QList<QUrl>(3, QUrl::fromLocalFile(path)));
+    }
+
     void switchingTabsHidesAndShowsThePane()
     {
         TFakeBrowsers browsers;
