@@ -179,6 +179,25 @@ private slots:
         QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(target).absolutePath())});
     }
 
+    void pdfExportKeepsTheSyntaxColours()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TOpenedUrls opened;
+        fixture.Open(fixture.Environment().WriteFile(
+            QStringLiteral("colours.c"), "// A comment in its colour, long enough to show on the page\n"
+                                         "int main() { return \"a string in its colour\"; }\n"));
+        const QString target = fixture.Environment().Home() + QStringLiteral("/colours.pdf");
+        fixture.Answers().AnswerChooser(TDialogsModule::SaveDialogTitle(), {target});
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->ExportCommands()->ExportToPDFAction->trigger();
+        const TPdfText pdf(target);
+        QVERIFY(pdf.Lines().contains(QStringLiteral("int main() { return \"a string in its colour\"; }")));
+        QCOMPARE(pdf.Info(QStringLiteral("Title")), QStringLiteral("colours.c"));
+        QVERIFY(pdf.FirstPageHasColour());
+        QCOMPARE(opened.Urls.size(), 1);
+    }
+
     void theDialogSuggestsTheTitleWithoutExtension_data()
     {
         QTest::addColumn<QString>("title");

@@ -101,6 +101,35 @@ private slots:
         TPrintConfig::ResetConfig();
     }
 
+    void coloursAsConfigured_data()
+    {
+        QTest::addColumn<bool>("color");
+        QTest::addColumn<bool>("syntax");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("colour and syntax") << true << true << true;
+        QTest::newRow("syntax in black and white") << false << true << false;
+        QTest::newRow("colour without syntax") << true << false << false;
+    }
+
+    void coloursAsConfigured()
+    {
+        QFETCH(bool, color);
+        QFETCH(bool, syntax);
+        QFETCH(bool, coloured);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Color = color;
+        TPrintConfig::Values.Syntax = syntax;
+        fixture.Open(fixture.Environment().WriteFile(
+            QStringLiteral("colours.c"), "// A comment in its colour, long enough to show on the page\n"
+                                         "int main() { return \"a string in its colour\"; }\n"));
+        const QString path = PrintToPdf(fixture, QStringLiteral("colours.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        QCOMPARE(TPdfText(path).FirstPageHasColour(), coloured);
+        TPrintConfig::ResetConfig();
+    }
+
     void selectionPrintsOnlyTheSelectedText()
     {
         TEditorFixture fixture;
