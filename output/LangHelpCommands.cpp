@@ -13,6 +13,7 @@
 #include "ui/ManagerForm.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QFileInfo>
 
 TLangHelpCommands::TLangHelpCommands(TManagerModule* manager)
     : QObject(manager)
@@ -38,7 +39,18 @@ QString TLangHelpCommands::CurrentLanguage() const
 bool TLangHelpCommands::HasLanguageHelp() const
 {
     const QString language = CurrentLanguage();
-    return !language.isEmpty() && !TLangHelpConfig::GetLangUrls(language).trimmed().isEmpty();
+    if (language.isEmpty())
+        return false;
+    const QFileInfo helps(TLangHelpConfig::GetConfigPath());
+    if (helps.lastModified() != FHelpsModified || helps.size() != FHelpsSize) {
+        FHelpsModified = helps.lastModified();
+        FHelpsSize = helps.size();
+        FHasHelp.clear();
+    }
+    auto known = FHasHelp.constFind(language);
+    if (known == FHasHelp.cend())
+        known = FHasHelp.insert(language, !TLangHelpConfig::GetLangUrls(language).trimmed().isEmpty());
+    return *known;
 }
 
 bool TLangHelpCommands::ShowLanguageHelp()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QDateTime>
+#include <QHash>
 #include <QObject>
 
 class QAction;
@@ -28,4 +30,9 @@ private:
 
     TManagerModule* FManager;
     TLangHelpManagerModule* FLangHelpManager;
+    // Whether a language has help, as "Helps.ini" said when it last changed:
+    // the update runs several times a second and needs no fresh read.
+    mutable QHash<QString, bool> FHasHelp;
+    mutable QDateTime FHelpsModified;
+    mutable qint64 FHelpsSize = -1;
 };

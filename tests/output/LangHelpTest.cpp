@@ -136,6 +136,22 @@ private slots:
         QCOMPARE(fixture.Manager()->LangHelpCommands()->LangHelpAction->isEnabled(), enabled);
     }
 
+    void changedAddressesTakeEffect()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        OpenPhp(fixture);
+        QAction* help = fixture.Manager()->LangHelpCommands()->LangHelpAction;
+        fixture.Manager()->MainActions()->UpdateActions();
+        QVERIFY(help->isEnabled());
+        QVERIFY(TLangHelpConfig::UpdateLangUrls(QStringLiteral("PHP"), QString()));
+        fixture.Manager()->MainActions()->UpdateActions();
+        QVERIFY(!help->isEnabled());
+        QVERIFY(TLangHelpConfig::UpdateLangUrls(QStringLiteral("PHP"), QStringLiteral("https://a/")));
+        fixture.Manager()->MainActions()->UpdateActions();
+        QVERIFY(help->isEnabled());
+    }
+
     void theQueryIsTheSelectionOrTheWord_data()
     {
         QTest::addColumn<int>("from");
