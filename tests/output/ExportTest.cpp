@@ -145,12 +145,26 @@ private slots:
         QVERIFY(html.contains("<title>a &lt;title&gt; &amp; more</title>"));
     }
 
-    void htmlExportOfAString(){
+    void htmlExportOfAString_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("C") << "show.c" << QByteArray("int main() {\n    puts(\"<b>&amp;</b>\");\n}\n") << "int";
+        // Scintilla's HTML lexer, with PHP inside.
+        QTest::newRow("PHP in a page") << "show.php"
+                                       << QByteArray("<p>&nbsp;<?php echo \"<b>&amp;</b>\"; ?></p>\n") << "echo";
+    }
+
+    void htmlExportOfAString()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, keyword);
         TEditorFixture fixture;
         fixture.Start();
         TOpenedUrls opened;
-        const QByteArray source = "int main() {\n    puts(\"<b>&amp;</b>\");\n}\n";
-        TEditorModule* module = fixture.Open(fixture.Environment().WriteFile(QStringLiteral("show.c"), source));
+        TEditorModule* module = fixture.Open(fixture.Environment().WriteFile(name, source));
         // Typed without an extension: the format's is added.
         const QString target = fixture.Environment().Home() + QStringLiteral("/out/show.html");
         QDir().mkpath(QFileInfo(target).absolutePath());
@@ -174,7 +188,7 @@ private slots:
         const int style = stringClass.mid(1).toInt();
         const QColor colour = TEditorBuffer(module->Editor()).StyleLook(style).Foreground;
         QVERIFY(page.Css.contains(QStringLiteral(".%1 { color: %2;").arg(stringClass, colour.name())));
-        QVERIFY(page.Classes[page.Text.indexOf(QStringLiteral("int"))] != stringClass);
+        QVERIFY(page.Classes[page.Text.indexOf(keyword)] != stringClass);
         // Then the file manager shows it (here: its folder opens).
         QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(target).absolutePath())});
     }
