@@ -48,10 +48,12 @@ bench: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target TovelBench
 	$(BUILD_DIR)/bench/DocumentBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/EncodingBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bench/ExportBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SearchBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SessionBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SyntaxBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/OpenFilesBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bin/StartupBench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -114,6 +114,7 @@ void TChangeMonitor::AutosaveTimerTimer()
     FManager->SetStatusMessage(tr("Autosaving..."));
 
     const QList<TEditorModule*> modules = FManager->EditorModules();
+    bool saved = false;
     for (TEditorModule* module : modules) {
         if (!module->IsModified())
             continue;
@@ -126,9 +127,14 @@ void TChangeMonitor::AutosaveTimerTimer()
         if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->ChangedOnDisk())
             continue;
         // Failures stay silent; the document stays modified for the next tick.
-        if (FFiles->WriteDocument(module, path, true))
+        if (FFiles->WriteDocument(module, path, true)) {
             module->SetLastFileSize(TSysUtils::GetSizeOfFile(path));
+            saved = true;
+        }
     }
+    // A saved HTML page shows as saved.
+    if (saved)
+        FManager->UpdateEditorPreview();
     FManager->MainActions()->UpdateActions();
 }
 

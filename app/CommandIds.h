@@ -19,6 +19,12 @@ inline constexpr char CloseOthersAction[] = "CloseOthersAction";
 inline constexpr char CloseCurrentTabAction[] = "CloseCurrentTabAction";
 inline constexpr char CloseAllTabsAction[] = "CloseAllTabsAction";
 inline constexpr char ClearAllRecentAction[] = "ClearAllRecentAction";
+// Print
+inline constexpr char PrintAction[] = "PrintAction";
+inline constexpr char PrintPreviewAction[] = "PrintPreviewAction";
+inline constexpr char PrintSelectionAction[] = "PrintSelectionAction";
+inline constexpr char PrintConfigAction[] = "PrintConfigAction";
+inline constexpr char PrintOptionsAction[] = "PrintOptionsAction";
 // Export
 inline constexpr char ExportToHTMLAction[] = "ExportToHTMLAction";
 inline constexpr char ExportToRTFAction[] = "ExportToRTFAction";
@@ -35,6 +41,7 @@ inline constexpr char ExitAction[] = "ExitAction";
 inline constexpr char OptionsAction[] = "OptionsAction";
 inline constexpr char ProgramsOptionsAction[] = "ProgramsOptionsAction";
 // Edit
+inline constexpr char LangHelpAction[] = "LangHelpAction";
 inline constexpr char UndoAction[] = "UndoAction";
 inline constexpr char RedoAction[] = "RedoAction";
 inline constexpr char CutAction[] = "CutAction";
@@ -60,6 +67,7 @@ inline constexpr char FullScreenAction[] = "FullScreenAction";
 inline constexpr char OnTopAction[] = "OnTopAction";
 inline constexpr char MainMenuAction[] = "MainMenuAction";
 inline constexpr char StatusBarAction[] = "StatusBarAction";
+inline constexpr char EditorPreviewAction[] = "EditorPreviewAction";
 // Status bar
 inline constexpr char CaretVisibleAction[] = "CaretVisibleAction";
 inline constexpr char EditorModifiedAction[] = "EditorModifiedAction";
@@ -120,6 +128,7 @@ inline constexpr char EditClipboard[] = "Edit.Clipboard";
 inline constexpr char EditMarksMenu[] = "Edit.Marks";
 inline constexpr char EditRun[] = "Edit.Run";
 inline constexpr char EditOptions[] = "Edit.Options";
+inline constexpr char EditHelp[] = "Edit.Help";
 
 // The Search menu and the editor's Search submenu share their groups.
 inline constexpr char SearchRapid[] = "Search.Rapid";
@@ -154,6 +163,7 @@ inline constexpr char MarksGo[] = "Marks.Go";
 inline constexpr char MarksClear[] = "Marks.Clear";
 inline constexpr char EditorPlugins[] = "Editor.Plugins";
 inline constexpr char EditorRun[] = "Editor.Run";
+inline constexpr char EditorHelp[] = "Editor.Help";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";

@@ -264,6 +264,7 @@ void TFileCommands::AfterSave(TEditorModule* module)
     // A new name brings a new language and an explorable folder.
     FManager->ViewCommands()->UpdateStatusBar();
     FManager->MainActions()->UpdateActions();
+    emit Saved(module);
 }
 
 void TFileCommands::SaveActionExecute()

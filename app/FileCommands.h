@@ -42,6 +42,11 @@ public:
     QAction* CloseAllTabsAction;
     QAction* ExitAction;
 
+signals:
+    // A save of the document ended, under its name or a new one; the file
+    // may be unchanged when writing failed.
+    void Saved(TEditorModule* module);
+
 private:
     void CreateActions();
     void AddToMenus();

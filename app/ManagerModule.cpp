@@ -21,10 +21,13 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "output/DocumentPreview.h"
 #include "output/ExportCommands.h"
 #include "config/PluginsConfig.h"
 #include "plugins/PluginCommands.h"
 #include "search/SearchCommands.h"
+#include "output/LangHelpCommands.h"
+#include "output/PrintCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -95,9 +98,12 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FSearchCommands = new TSearchCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FPrintCommands = new TPrintCommands(this);
     FExportCommands = new TExportCommands(this);
     FRemoteCommands = new TRemoteCommands(this);
     FProgramLinks = new TProgramLinkCommands(this);
+    FLangHelpCommands = new TLangHelpCommands(this);
+    FDocumentPreview = new TDocumentPreview(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -160,12 +166,12 @@ void TManagerModule::CreateMenus()
     };
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
-    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions, EditHelp})->Menu();
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
     menu(Help, tr("&Help"), MainHelp, {HelpUpdate});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu,
-                                                EditorEncoding, EditorRun, EditorPlugins});
+                                                EditorEncoding, EditorRun, EditorHelp, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramUpdate, ProgramPlugins});
 }
@@ -242,6 +248,7 @@ TEditorModule* TManagerModule::CreateEditor()
         editor->setFocus();
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
+    UpdateEditorPreview();
     FMainActions->UpdateActions();
     return module;
 }
@@ -268,6 +275,7 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
     }
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
+    UpdateEditorPreview();
     FMainActions->UpdateActions();
 }
 
@@ -438,6 +446,13 @@ bool TManagerModule::CloseAll()
 void TManagerModule::UpdateEncodingDisplay()
 {
     FEncodingCommands->UpdateEncodingDisplay();
+}
+
+void TManagerModule::UpdateEditorPreview()
+{
+    // Documents made while the manager builds itself come before the preview.
+    if (FDocumentPreview)
+        FDocumentPreview->UpdateEditorPreview();
 }
 
 QString TManagerModule::EncodingCaption() const

@@ -13,6 +13,7 @@ class TBookmarkCommands;
 class TChangeMonitor;
 class TCommandGuard;
 class TDialogsModule;
+class TDocumentPreview;
 class TDocumentIndex;
 class TDocumentIndex;
 class TEditorModule;
@@ -20,7 +21,9 @@ class TEncodingCommands;
 class TExportCommands;
 class TFileCommands;
 class TFileOpener;
+class TLangHelpCommands;
 class TMainForm;
+class TPrintCommands;
 class TManagerForm;
 class TPluginCommands;
 class TRecentFilesCommands;
@@ -77,6 +80,9 @@ public:
     TSearchCommands* SearchCommands() const { return FSearchCommands; }
     TRemoteCommands* RemoteCommands() const { return FRemoteCommands; }
     TProgramLinkCommands* ProgramLinks() const { return FProgramLinks; }
+    TPrintCommands* PrintCommands() const { return FPrintCommands; }
+    TLangHelpCommands* LangHelpCommands() const { return FLangHelpCommands; }
+    TDocumentPreview* DocumentPreview() const { return FDocumentPreview; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -122,6 +128,8 @@ public:
     void SetCancelOpenFiles(bool cancel);
     bool CloseAll();
     void UpdateEncodingDisplay();
+    // Shows the current document in the preview pane, or hides the pane.
+    void UpdateEditorPreview();
     // " UTF-8 (NB) ": the current document's encoding as the status bar shows it.
     QString EncodingCaption() const;
     // The name of the encoding menus' items that is checked.
@@ -179,4 +187,7 @@ private:
     TPluginCommands* FPluginCommands = nullptr;
     TRemoteCommands* FRemoteCommands = nullptr;
     TProgramLinkCommands* FProgramLinks = nullptr;
+    TPrintCommands* FPrintCommands = nullptr;
+    TLangHelpCommands* FLangHelpCommands = nullptr;
+    TDocumentPreview* FDocumentPreview = nullptr;
 };

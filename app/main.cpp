@@ -29,6 +29,9 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // The web engine, loaded later for help and preview, shares its context
+    // with the window's; this must be said before the application exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TovelEditor"));
     QApplication::setDesktopFileName(TProgramIdentity::DesktopId());

@@ -7,6 +7,8 @@
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "config/PluginsConfig.h"
+#include "config/LangHelpConfig.h"
+#include "config/PrintConfig.h"
 #include "config/SessionConfig.h"
 #include "config/TextSearchConfig.h"
 
@@ -78,6 +80,7 @@ void TGeneralConfig::LoadConfig()
     TSessionConfig::LoadConfig();
     THistoryConfig::LoadConfig();
     TTextSearchConfig::LoadConfig();
+    TPrintConfig::LoadConfig();
     if (TBehaviourConfig::Values.FirstRun) {
         ReportWriteFailures = false;
         SetFirstRunDefaults();
@@ -87,8 +90,9 @@ void TGeneralConfig::LoadConfig()
 
 void TGeneralConfig::SetFirstRunDefaults()
 {
-    // Help URLs and syntax favourites go around the plug-ins once they
-    // exist; the extension tables are always last.
+    // Help URLs, default plug-ins and syntax favourites come first, in that
+    // order; the extension tables are always last.
+    TLangHelpConfig::SetDefaultUrls();
     TPluginsConfig::SetDefaultPlugins();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();

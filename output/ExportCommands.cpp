@@ -24,7 +24,7 @@ TExportCommands::TExportCommands(TManagerModule* manager)
     };
     ExportToHTMLAction = add(TCommandIds::ExportToHTMLAction, tr("To HTML"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H),
                              TExporterFormat::HTML);
-    // Ctrl+Alt+R is "Replace in files"'; a second owner would leave the key to neither.
+    // Ctrl+Alt+R is "Replace in files"'s; a second owner would leave the key to neither.
     ExportToRTFAction = add(TCommandIds::ExportToRTFAction, tr("To RTF"), QKeySequence(), TExporterFormat::RTF);
     ExportToTEXAction = add(TCommandIds::ExportToTEXAction, tr("To TeX"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_T),
                             TExporterFormat::TEX);

@@ -2,7 +2,6 @@
 
 #include "output/StyledText.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -10,8 +9,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTextLayout>
 
 namespace {
 constexpr char ProductName[] = "Tovel Editor";
@@ -24,53 +22,81 @@ QFont FontOf(const TStyledText::TStyleLook& look)
     font.setPointSize(look.PointSize > 0 ? look.PointSize : 10);
     return font;
 }
+
+QTextCharFormat FormatOf(const TStyledText& text, int style)
+{
+    const TStyledText::TStyleLook& base = text.DefaultLook();
+    const TStyledText::TStyleLook& look = text.Differs(style) ? text.Looks[style] : base;
+    QTextCharFormat format;
+    format.setForeground(look.Foreground);
+    if (look.Background != base.Background)
+        format.setBackground(look.Background);
+    if (look.Bold)
+        format.setFontWeight(QFont::Bold);
+    format.setFontItalic(look.Italic);
+    format.setFontUnderline(look.Underline);
+    return format;
+}
+
+// Pages of a PDF with the title and a rule on top of each, filled line by
+// line: a line that does not fit on the rest of a page starts the next.
+class TPdfPages
+{
+public:
+    TPdfPages(QPdfWriter& writer, QPainter& painter, const QString& title, const QFont& font)
+        : FWriter(writer)
+        , FPainter(painter)
+        , FTitle(title)
+        , FTitleFont(font)
+        , FPage(writer.pageLayout().paintRectPixels(writer.resolution()))
+    {
+        FPage.moveTopLeft(QPoint(0, 0));
+        FTitleFont.setBold(true);
+        const QFontMetricsF metrics(FTitleFont, &writer);
+        FRule = metrics.height() * 1.25;
+        FBodyTop = FRule + metrics.height() / 2;
+        StartPage();
+    }
+
+    qreal Width() const { return FPage.width(); }
+
+    void Draw(QTextLayout& layout)
+    {
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            const QTextLine line = layout.lineAt(i);
+            if (FY + line.height() > FPage.height() && FY > FBodyTop) {
+                FWriter.newPage();
+                StartPage();
+            }
+            line.draw(&FPainter, QPointF(0, FY - line.y()));
+            FY += line.height();
+        }
+    }
+
+private:
+    void StartPage()
+    {
+        FPainter.setFont(FTitleFont);
+        FPainter.setPen(Qt::black);
+        FPainter.drawText(QRectF(0, 0, FPage.width(), FRule), Qt::AlignLeft | Qt::AlignTop, FTitle);
+        FPainter.drawLine(QPointF(0, FRule), QPointF(FPage.width(), FRule));
+        FY = FBodyTop;
+    }
+
+    QPdfWriter& FWriter;
+    QPainter& FPainter;
+    QString FTitle;
+    QFont FTitleFont;
+    QRect FPage;
+    qreal FRule = 0;
+    qreal FBodyTop = 0;
+    qreal FY = 0;
+};
 } // namespace
 
 QString TPdfExporter::Creator()
 {
     return QStringLiteral("%1 (%2)").arg(QLatin1String(ProductName), QLatin1String(WebAddress));
-}
-
-void TPdfExporter::BuildDocument(const TStyledText& text, QTextDocument& document)
-{
-    const TStyledText::TStyleLook& base = text.DefaultLook();
-    document.setUndoRedoEnabled(false);
-    document.setDocumentMargin(0);
-    document.setDefaultFont(FontOf(base));
-    QTextOption option = document.defaultTextOption();
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(QFontMetricsF(document.defaultFont()).horizontalAdvance(u' ') * std::max(text.TabWidth, 1));
-    document.setDefaultTextOption(option);
-
-    QTextCursor cursor(&document);
-    QTextCharFormat plain;
-    plain.setForeground(base.Foreground);
-    const QByteArrayView bytes(text.Text);
-    bool afterCr = false;
-    for (const auto& run : text.Runs) {
-        QString part = QString::fromUtf8(bytes.sliced(run.Start, run.Length));
-        // Every kind of line break becomes one paragraph break.
-        if (afterCr && part.startsWith(u'\n'))
-            part.remove(0, 1);
-        afterCr = part.endsWith(u'\r');
-        part.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-        if (part.isEmpty())
-            continue;
-        if (!text.Differs(run.Style)) {
-            cursor.insertText(part, plain);
-            continue;
-        }
-        const TStyledText::TStyleLook& look = text.Looks[run.Style];
-        QTextCharFormat format;
-        format.setForeground(look.Foreground);
-        if (look.Background != base.Background)
-            format.setBackground(look.Background);
-        if (look.Bold)
-            format.setFontWeight(QFont::Bold);
-        format.setFontItalic(look.Italic);
-        format.setFontUnderline(look.Underline);
-        cursor.insertText(part, format);
-    }
 }
 
 QString TPdfExporter::Export(const TStyledText& text, const QString& title, const QString& path)
@@ -84,43 +110,61 @@ QString TPdfExporter::Export(const TStyledText& text, const QString& title, cons
         writer.setCreator(Creator());
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
                                          QPageLayout::Millimeter));
-
-        QTextDocument document;
-        document.documentLayout()->setPaintDevice(&writer);
-        BuildDocument(text, document);
-
-        const QRectF page = writer.pageLayout().paintRectPixels(writer.resolution()).translated(
-            -writer.pageLayout().paintRectPixels(writer.resolution()).topLeft());
-        QFont titleFont = document.defaultFont();
-        titleFont.setBold(true);
-        const QFontMetricsF titleMetrics(titleFont, &writer);
-        const qreal gap = titleMetrics.height() / 2;
-        const qreal headerHeight = titleMetrics.height() + 2 * gap;
-        const QSizeF body(page.width(), page.height() - headerHeight);
-        document.setPageSize(body);
-
         QPainter painter;
         if (!painter.begin(&writer))
             return QCoreApplication::translate("TPdfExporter", "The PDF cannot be written.");
-        const int pages = std::max(document.pageCount(), 1);
-        for (int index = 0; index < pages; ++index) {
-            if (index > 0)
-                writer.newPage();
-            painter.setFont(titleFont);
-            painter.setPen(Qt::black);
-            painter.drawText(QRectF(0, 0, page.width(), titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                             title);
-            const qreal rule = titleMetrics.height() + gap;
-            painter.drawLine(QPointF(0, rule), QPointF(page.width(), rule));
+        const QFont font = FontOf(text.DefaultLook());
+        TPdfPages pages(writer, painter, title, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setTabStopDistance(QFontMetricsF(font, &writer).horizontalAdvance(u' ') * std::max(text.TabWidth, 1));
 
-            painter.save();
-            painter.translate(0, headerHeight - index * body.height());
-            QAbstractTextDocumentLayout::PaintContext context;
-            context.clip = QRectF(0, index * body.height(), body.width(), body.height());
-            painter.setClipRect(context.clip);
-            document.documentLayout()->draw(&painter, context);
-            painter.restore();
+        // One layout per line of the document, its runs as formats.
+        QString line;
+        QList<QTextLayout::FormatRange> formats;
+        const auto flush = [&] {
+            QTextLayout layout(line, font, &writer);
+            layout.setTextOption(option);
+            layout.setFormats(formats);
+            layout.beginLayout();
+            for (QTextLine textLine = layout.createLine(); textLine.isValid(); textLine = layout.createLine())
+                textLine.setLineWidth(pages.Width());
+            layout.endLayout();
+            pages.Draw(layout);
+            line.clear();
+            formats.clear();
+        };
+        const QByteArrayView bytes(text.Text);
+        bool afterCr = false;
+        for (const auto& run : text.Runs) {
+            const QString part = QString::fromUtf8(bytes.sliced(run.Start, run.Length));
+            const QTextCharFormat format = FormatOf(text, run.Style);
+            qsizetype from = 0;
+            const auto append = [&](qsizetype to) {
+                if (to > from) {
+                    formats.append({int(line.size()), int(to - from), format});
+                    line += QStringView(part).mid(from, to - from);
+                }
+                from = to + 1;
+            };
+            for (qsizetype i = 0; i < part.size(); ++i) {
+                const QChar ch = part[i];
+                // CR LF, LF and a lone CR each end a line.
+                if (ch == u'\n' && afterCr) {
+                    afterCr = false;
+                    from = i + 1;
+                    continue;
+                }
+                afterCr = ch == u'\r';
+                if (ch != u'\n' && ch != u'\r')
+                    continue;
+                append(i);
+                flush();
+            }
+            append(part.size());
         }
+        if (!line.isEmpty() || text.Text.isEmpty())
+            flush();
         painter.end();
     }
     if (!file.commit())

@@ -487,6 +487,21 @@ void TEditorBuffer::SetFontQuality(int quality)
     Send(Sci::SCI_SETFONTQUALITY, Unsigned(quality));
 }
 
+void TEditorBuffer::SetPrintColourMode(int mode)
+{
+    Send(Sci::SCI_SETPRINTCOLOURMODE, Unsigned(mode));
+}
+
+void TEditorBuffer::SetPrintWrap(bool wrap)
+{
+    Send(Sci::SCI_SETPRINTWRAPMODE, wrap ? Sci::SC_WRAP_WORD : Sci::SC_WRAP_NONE);
+}
+
+long TEditorBuffer::FormatRange(bool draw, QPainter* painter, const QRect& area, long start, long end) const
+{
+    return FEditor->SendScintilla(Sci::SCI_FORMATRANGE, draw, painter, area, start, end);
+}
+
 long TEditorBuffer::FirstVisibleLine() const
 {
     return Send(Sci::SCI_GETFIRSTVISIBLELINE);

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QPoint>
 
+class QPainter;
+class QRect;
 class QsciScintilla;
 
 // An editor control seen as its UTF-8 bytes: positions are byte offsets and
@@ -187,6 +189,13 @@ public:
     void SetStyleForeground(int style, const QColor& color);
     // Scintilla's SC_EFF_QUALITY_ values.
     void SetFontQuality(int quality);
+
+    // Printing, with Scintilla's SC_PRINT_ colour modes.
+    void SetPrintColourMode(int mode);
+    void SetPrintWrap(bool wrap);
+    // Lays out the text from `start` on, up to `end`, into `area` and draws
+    // it when `draw`; where the next page starts.
+    long FormatRange(bool draw, QPainter* painter, const QRect& area, long start, long end) const;
 
     // The screen: visible lines count wrapped rows and skip hidden lines.
     long FirstVisibleLine() const;

@@ -8,7 +8,9 @@
 TManagerForm::TManagerForm(QWidget* parent)
     : QWidget(parent)
     , EditorTabsWrapperPanel(new QWidget)
-    , EditorTabs(new TPageControl(EditorTabsWrapperPanel))
+    , PreviewSplitter(new QSplitter(Qt::Vertical, EditorTabsWrapperPanel))
+    , EditorTabs(new TPageControl)
+    , PreviewPanel(new QWidget)
     , UserTabsSplitter(new QSplitter(Qt::Vertical))
     , UserTabs(new TPageControl)
 {
@@ -17,10 +19,23 @@ TManagerForm::TManagerForm(QWidget* parent)
     EditorTabs->setObjectName(QStringLiteral("EditorTabs"));
     UserTabsSplitter->setObjectName(QStringLiteral("UserTabsSplitter"));
     UserTabs->setObjectName(QStringLiteral("UserTabs"));
+    PreviewSplitter->setObjectName(QStringLiteral("PreviewSplitter"));
+    PreviewPanel->setObjectName(QStringLiteral("PreviewPanel"));
+
+    PreviewSplitter->setHandleWidth(4);
+    PreviewSplitter->setChildrenCollapsible(false);
+    PreviewSplitter->addWidget(EditorTabs);
+    PreviewSplitter->addWidget(PreviewPanel);
+    PreviewSplitter->setStretchFactor(0, 1);
+    PreviewSplitter->setStretchFactor(1, 0);
+    PreviewPanel->setMinimumHeight(100);
+    PreviewPanel->hide();
+    auto* previewLayout = new QVBoxLayout(PreviewPanel);
+    previewLayout->setContentsMargins(0, 0, 0, 0);
 
     auto* wrapperLayout = new QVBoxLayout(EditorTabsWrapperPanel);
     wrapperLayout->setContentsMargins(0, 0, 0, 0);
-    wrapperLayout->addWidget(EditorTabs);
+    wrapperLayout->addWidget(PreviewSplitter);
 
     UserTabsSplitter->setHandleWidth(4);
     UserTabsSplitter->setChildrenCollapsible(false);

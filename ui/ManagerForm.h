@@ -15,7 +15,10 @@ public:
     explicit TManagerForm(QWidget* parent = nullptr);
 
     QWidget* EditorTabsWrapperPanel;
+    // The document tabs above, the preview pane below.
+    QSplitter* PreviewSplitter;
     TPageControl* EditorTabs;
+    QWidget* PreviewPanel;
     QSplitter* UserTabsSplitter;
     TPageControl* UserTabs;
 };

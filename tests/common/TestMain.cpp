@@ -33,6 +33,8 @@ int main(int argc, char* argv[])
     // A crash must fail the run, not wait for a debugger to attach.
     qputenv("QTEST_DISABLE_STACK_DUMP", "1");
     TTestEnvironment environment;
+    // As the program does, for the tests that load the web engine.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication application(argc, argv);
     TI18nModule i18nModule;
 

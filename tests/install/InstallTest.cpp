@@ -124,6 +124,7 @@ private slots:
             "lib/tovel-editor/Plugins/Brindle/Images/PluginItem.bmp",
             "lib/tovel-editor/Plugins/Brindle/TovelEditor.Plugin.ini",
             "lib/tovel-editor/Plugins/Brindle/TovelEditor.Plugin.so",
+            "lib/tovel-editor/TovelBrowser.so",
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
             "share/icons/hicolor/scalable/apps/" + id + ".svg",

@@ -145,12 +145,26 @@ private slots:
         QVERIFY(html.contains("<title>a &lt;title&gt; &amp; more</title>"));
     }
 
-    void htmlExportOfAString(){
+    void htmlExportOfAString_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("C") << "show.c" << QByteArray("int main() {\n    puts(\"<b>&amp;</b>\");\n}\n") << "int";
+        // Scintilla's HTML lexer, with PHP inside.
+        QTest::newRow("PHP in a page") << "show.php"
+                                       << QByteArray("<p>&nbsp;<?php echo \"<b>&amp;</b>\"; ?></p>\n") << "echo";
+    }
+
+    void htmlExportOfAString()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, source);
+        QFETCH(QString, keyword);
         TEditorFixture fixture;
         fixture.Start();
         TOpenedUrls opened;
-        const QByteArray source = "int main() {\n    puts(\"<b>&amp;</b>\");\n}\n";
-        TEditorModule* module = fixture.Open(fixture.Environment().WriteFile(QStringLiteral("show.c"), source));
+        TEditorModule* module = fixture.Open(fixture.Environment().WriteFile(name, source));
         // Typed without an extension: the format's is added.
         const QString target = fixture.Environment().Home() + QStringLiteral("/out/show.html");
         QDir().mkpath(QFileInfo(target).absolutePath());
@@ -174,9 +188,28 @@ private slots:
         const int style = stringClass.mid(1).toInt();
         const QColor colour = TEditorBuffer(module->Editor()).StyleLook(style).Foreground;
         QVERIFY(page.Css.contains(QStringLiteral(".%1 { color: %2;").arg(stringClass, colour.name())));
-        QVERIFY(page.Classes[page.Text.indexOf(QStringLiteral("int"))] != stringClass);
+        QVERIFY(page.Classes[page.Text.indexOf(keyword)] != stringClass);
         // Then the file manager shows it (here: its folder opens).
         QCOMPARE(opened.Urls, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(target).absolutePath())});
+    }
+
+    void pdfExportKeepsTheSyntaxColours()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TOpenedUrls opened;
+        fixture.Open(fixture.Environment().WriteFile(
+            QStringLiteral("colours.c"), "// A comment in its colour, long enough to show on the page\n"
+                                         "int main() { return \"a string in its colour\"; }\n"));
+        const QString target = fixture.Environment().Home() + QStringLiteral("/colours.pdf");
+        fixture.Answers().AnswerChooser(TDialogsModule::SaveDialogTitle(), {target});
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->ExportCommands()->ExportToPDFAction->trigger();
+        const TPdfText pdf(target);
+        QVERIFY(pdf.Lines().contains(QStringLiteral("int main() { return \"a string in its colour\"; }")));
+        QCOMPARE(pdf.Info(QStringLiteral("Title")), QStringLiteral("colours.c"));
+        QVERIFY(pdf.FirstPageHasColour());
+        QCOMPARE(opened.Urls.size(), 1);
     }
 
     void theDialogSuggestsTheTitleWithoutExtension_data()
@@ -268,7 +301,7 @@ private slots:
         for (int i = 1; i <= 150; ++i)
             lines.append(QStringLiteral("Line %1 <tag> & 100% {braces}").arg(i, 3, 10, QChar(u'0')));
         QByteArray bytes = lines.join(u'\n').toUtf8();
-        TStyledText text = TwoStyleText({{bytes, 0}, {"\nlast red line", 5}});
+        TStyledText text = TwoStyleText({{bytes, 0}, {"\nlast red line\r", 5}, {"\nafter CR LF\rafter CR\n", 0}});
         const QString path = environment.Home() + QStringLiteral("/doc.pdf");
         QCOMPARE(TPdfExporter::Export(text, QStringLiteral("  notes.txt "), path), QString());
 
@@ -285,7 +318,8 @@ private slots:
             QVERIFY2(at >= 0, qPrintable(line));
             from = at + 1;
         }
-        QVERIFY(textLines.contains(QStringLiteral("last red line")));
+        QCOMPARE(textLines.mid(textLines.indexOf(QStringLiteral("last red line"))),
+                 QStringList({"last red line", "after CR LF", "after CR"}));
         QCOMPARE(textLines.count(QStringLiteral("notes.txt")), pages);
     }
 };

@@ -1,16 +1,21 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 // A PDF as poppler's tools read it: its text, line by line, and its metadata.
 class TPdfText
 {
 public:
     explicit TPdfText(const QString& path)
-        : FText(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}))
+        : FPath(path)
+        , FText(Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")}))
         , FInfo(Run(QStringLiteral("pdfinfo"), {path}))
     {
     }
@@ -34,6 +39,25 @@ public:
         return pattern.match(FInfo).captured(1).trimmed();
     }
 
+    // Whether the first page shows any colour other than greys.
+    bool FirstPageHasColour() const
+    {
+        const QString prefix = FPath + QStringLiteral("-page");
+        Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-f"),
+                                         QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                         QStringLiteral("-png"), FPath, prefix});
+        const QImage page(prefix + QStringLiteral("-1.png"));
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x) {
+                const QColor pixel = page.pixelColor(x, y);
+                const int high = std::max({pixel.red(), pixel.green(), pixel.blue()});
+                const int low = std::min({pixel.red(), pixel.green(), pixel.blue()});
+                if (high - low > 40)
+                    return true;
+            }
+        return false;
+    }
+
 private:
     static QString Run(const QString& program, const QStringList& arguments)
     {
@@ -43,6 +67,7 @@ private:
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
+    QString FPath;
     QString FText;
     QString FInfo;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "config/PrintConfig.h"
+
+#include <QDateTime>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class QPrinter;
+class QsciScintilla;
+
+// One print run's content and page layout: a copy of the document (or of its
+// selection) with its styles in a hidden view of its own, laid out between
+// the header and the footer that "Print.ini" asks for. The document's own
+// editor is left as it is.
+class TEditorPrint
+{
+public:
+    TEditorPrint(QsciScintilla* editor, const QString& title, bool selectionOnly,
+                 const TPrintConfig::TValues& config = TPrintConfig::Values);
+    ~TEditorPrint();
+    TEditorPrint(const TEditorPrint&) = delete;
+    TEditorPrint& operator=(const TEditorPrint&) = delete;
+
+    QString Title() const { return FTitle; }
+
+    // Prints every page on `printer` (which may be a preview's); the number
+    // of pages, or 0 when the printer could not be started.
+    int Print(QPrinter* printer);
+
+    // The header or footer text for one page, its tokens replaced.
+    static QString ExpandTokens(const QString& text, int page, int pages, const QDateTime& now);
+
+private:
+    struct TPageRects
+    {
+        QRect Body;
+        // Where header and footer text may go, left and right indents applied.
+        int TextLeft = 0;
+        int TextRight = 0;
+        int HeaderTop = 0;
+        int FooterBottom = 0;
+        int Internal = 0;
+    };
+
+    TPageRects Rects(const QPrinter& printer, int page) const;
+    // Lays out (and when `pages` is known, draws) every page; the page count.
+    int Run(QPainter& painter, QPrinter& printer, int pages);
+    void DrawHeaderAndFooter(QPainter& painter, const TPageRects& rects, int page, int pages) const;
+
+    std::unique_ptr<QsciScintilla> FView;
+    QString FTitle;
+    TPrintConfig::TValues FConfig;
+    QFont FFont;
+    QDateTime FStarted;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDialog>
+
+class QAction;
+class QLabel;
+class QPrintPreviewWidget;
+class QPrinter;
+class TEditorPrint;
+
+// The print preview window: the pages of a print run, zoomed and paged
+// through from its context menu, and printed from there.
+class TPrintPreviewForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent = nullptr);
+
+    QPrintPreviewWidget* EditorPrintPreview;
+    QLabel* StatusPanel;
+    QAction* PrintAction;
+    QList<QAction*> ZoomActions;
+    QAction* PageWidthAction;
+    QAction* WholePageAction;
+    QAction* ZoomInOutAction;
+    QAction* FirstPageAction;
+    QAction* NextPageAction;
+    QAction* PreviousPageAction;
+    QAction* LastPageAction;
+    QAction* CloseAction;
+
+    // "Tovel Editor - Print preview - Showing page 1 of 3".
+    void UpdateCaption();
+
+private:
+    void GoToPage(int page);
+
+    TEditorPrint* FPrint;
+    QPrinter* FPrinter;
+};

@@ -1,0 +1,204 @@
+#include "app/ActionList.h"
+#include "app/DialogsModule.h"
+#include "app/EditorModule.h"
+#include "app/FileCommands.h"
+#include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
+#include "config/InterfaceConfig.h"
+#include "output/DocumentPreview.h"
+#include "output/MarkdownUtils.h"
+#include "tests/common/EditorFixture.h"
+#include "tests/common/TestMain.h"
+#include "tests/output/FakeBrowserView.h"
+#include "tests/output/WebEngineSetup.h"
+#include "ui/ManagerForm.h"
+#include "ui/PageControl.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QImage>
+#include <QSplitter>
+#include <QTest>
+
+namespace {
+TFakeBrowserView* Fake(const TEditorFixture& fixture)
+{
+    return static_cast<TFakeBrowserView*>(fixture.Manager()->DocumentPreview()->PreviewBrowser());
+}
+
+// What `script` evaluates to in the page.
+QString Evaluate(TBrowserView* browser, const QString& script)
+{
+    QString result;
+    bool done = false;
+    browser->RunScript(script, [&](const QVariant& value) {
+        result = value.toString();
+        done = true;
+    });
+    QDeadlineTimer deadline(10000);
+    while (!done && !deadline.hasExpired())
+        QTest::qWait(20);
+    return result;
+}
+
+bool PaneShown(const TEditorFixture& fixture)
+{
+    return fixture.Manager()->ManagerForm()->PreviewPanel->isVisible();
+}
+} // namespace
+
+class TPreviewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void whatIsPreviewed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("HTML file") << "page.html" << "file";
+        QTest::newRow("Markdown file") << "notes.md" << "markdown";
+        QTest::newRow("md in capitals") << "notes.MD" << "";
+        QTest::newRow("plain text") << "notes.txt" << "";
+    }
+
+    void whatIsPreviewed()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString path = fixture.Environment().WriteFile(name, "# Heading\n\n<b>text</b>\n");
+        fixture.Open(path);
+        QCOMPARE(PaneShown(fixture), !shown.isEmpty());
+        fixture.Manager()->MainActions()->UpdateActions();
+        QAction* action = fixture.Manager()->DocumentPreview()->EditorPreviewAction;
+        QCOMPARE(action->isEnabled(), !shown.isEmpty());
+        QCOMPARE(action->isChecked(), !shown.isEmpty());
+        if (shown == "file") {
+            QCOMPARE(Fake(fixture)->Visited, QList<QUrl>{QUrl::fromLocalFile(path)});
+            QCOMPARE(Fake(fixture)->HtmlLoads, 0);
+        } else if (shown == "markdown") {
+            QVERIFY(Fake(fixture)->Visited.isEmpty());
+            QCOMPARE(Fake(fixture)->Html, TMarkdownUtils::GetMarkdownTemplate("# Heading\n\n<b>text</b>\n"));
+            QCOMPARE(Fake(fixture)->BaseUrl, QUrl::fromLocalFile(fixture.Environment().Home() + u'/'));
+        }
+    }
+
+    void theTemplateKeepsThePlaceholderOfTheText()
+    {
+        const QString page = TMarkdownUtils::GetMarkdownTemplate(QStringLiteral("about [CONTENT] & <i>x</i>"));
+        QVERIFY(page.startsWith(QStringLiteral("<!doctype html>")));
+        QVERIFY(page.contains(QStringLiteral("<div id=\"content\">about [CONTENT] & <i>x</i></div>")));
+        QCOMPARE(page.count(QStringLiteral("[CONTENT]")), 1);
+        // The parser is inside the page, not fetched from anywhere.
+        QVERIFY(page.contains(QStringLiteral("marked")));
+        QVERIFY(!page.contains(QStringLiteral("<script src")));
+    }
+
+    void anUnsavedPageShowsOnceSaved()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(QStringLiteral("<p>new</p>"));
+        fixture.Manager()->UpdateEditorPreview();
+        QVERIFY(!PaneShown(fixture));
+        const QString path = fixture.Environment().Home() + QStringLiteral("/saved.html");
+        fixture.Answers().AnswerChooser(TDialogsModule::SaveDialogTitle(), {path});
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QVERIFY(PaneShown(fixture));
+        QCOMPARE(Fake(fixture)->Visited, QList<QUrl>{QUrl::fromLocalFile(path)});
+    }
+
+    void savingRefreshesThePage()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString path = fixture.Environment().WriteFile("page.html", "<p>one</p>");
+        TEditorModule* module = fixture.Open(path);
+        module->Editor()->setText(QStringLiteral("<p>two</p>"));
+        // Edits show once saved: by the command or by the autosave.
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QCOMPARE(Fake(fixture)->Visited.size(), 2);
+        module->Editor()->setText(QStringLiteral("<p>three</p>"));
+        fixture.Manager()->AutosaveTimerTimer();
+        QCOMPARE(Fake(fixture)->Visited, QList<QUrl>(3, QUrl::fromLocalFile(path)));
+    }
+
+    void switchingTabsHidesAndShowsThePane()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* markdown = fixture.Open(fixture.Environment().WriteFile("a.md", "first"));
+        TEditorModule* plain = fixture.Open(fixture.Environment().WriteFile("b.txt", "plain"));
+        QVERIFY(!PaneShown(fixture));
+        fixture.Manager()->ActivateEditor(markdown);
+        QVERIFY(PaneShown(fixture));
+        QVERIFY(Fake(fixture)->Html.contains(QStringLiteral(">first</div>")));
+        fixture.Manager()->ActivateEditor(plain);
+        QVERIFY(!PaneShown(fixture));
+        // The browser stays for the next page; edits show at the next refresh.
+        QVERIFY(Fake(fixture));
+        markdown->Editor()->setText(QStringLiteral("edited"));
+        fixture.Manager()->ActivateEditor(markdown);
+        QVERIFY(PaneShown(fixture));
+        QVERIFY(Fake(fixture)->Html.contains(QStringLiteral(">edited</div>")));
+        QCOMPARE(browsers.Views.size(), 2);
+    }
+
+    void theCommandSwitchesThePreview()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        TInterfaceConfig::Values.PreviewHeight = 150;
+        fixture.Open(fixture.Environment().WriteFile("a.md", "text"));
+        QVERIFY(PaneShown(fixture));
+        QCOMPARE(fixture.Manager()->ManagerForm()->PreviewSplitter->sizes().last(), 150);
+        QAction* action = fixture.Manager()->DocumentPreview()->EditorPreviewAction;
+        action->trigger();
+        QVERIFY(!TBehaviourConfig::Values.EditorPreviewEnable);
+        QVERIFY(!PaneShown(fixture));
+        QVERIFY(!action->isChecked());
+        QVERIFY(!Fake(fixture));
+        action->trigger();
+        QVERIFY(PaneShown(fixture));
+        QVERIFY(action->isChecked());
+        QCOMPARE(browsers.Views.size(), 2);
+    }
+
+    void markdownRendersWithItsImages()
+    {
+        AllowWebEngine();
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString home = fixture.Environment().Home();
+        QDir(home).mkpath(QStringLiteral("docs/img"));
+        QImage dot(3, 2, QImage::Format_RGB32);
+        dot.fill(Qt::red);
+        QVERIFY(dot.save(home + QStringLiteral("/docs/img/dot.png")));
+        fixture.Open(fixture.Environment().WriteFile("docs/read.md", "# Title *here*\n\n![dot](img/dot.png)\n"));
+        TBrowserView* browser = fixture.Manager()->DocumentPreview()->PreviewBrowser();
+        QVERIFY(browser);
+        bool loaded = false;
+        browser->LoadFinished = [&loaded](bool ok) { loaded = ok; };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QString result;
+        const QString script = QStringLiteral(
+            "var h = document.querySelector('#content h1');"
+            "var img = document.querySelector('#content img');"
+            "(h ? h.innerHTML : 'no h1') + '|' + (img ? img.naturalWidth + 'x' + img.naturalHeight : 'no img')");
+        // The image may arrive after the page.
+        QTRY_VERIFY_WITH_TIMEOUT((result = Evaluate(browser, script)).endsWith(QStringLiteral("3x2")), 20000);
+        QCOMPARE(result, QStringLiteral("Title <em>here</em>|3x2"));
+    }
+};
+
+TOVEL_TEST(TPreviewTest)
+#include "PreviewTest.moc"

@@ -1,0 +1,228 @@
+#include "app/ActionList.h"
+#include "app/EditorModule.h"
+#include "app/ManagerModule.h"
+#include "config/PrintConfig.h"
+#include "output/EditorPrint.h"
+#include "output/PrintCommands.h"
+#include "output/PrintPreviewForm.h"
+#include "output/PrintUtils.h"
+#include "tests/common/EditorFixture.h"
+#include "tests/common/TestMain.h"
+#include "tests/output/PdfText.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <QApplication>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+QString NumberedLines(int count)
+{
+    QStringList lines;
+    for (int i = 1; i <= count; ++i)
+        lines.append(QStringLiteral("Line %1 of the printed text").arg(i, 3, 10, QChar(u'0')));
+    return lines.join(u'\n') + u'\n';
+}
+
+// Points the program's printer at a PDF file under the test's home.
+QString PrintToPdf(TEditorFixture& fixture, const QString& name)
+{
+    QPrinter* printer = TPrintUtils::Printer();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    const QString path = fixture.Environment().Home() + u'/' + name;
+    printer->setOutputFileName(path);
+    return path;
+}
+
+// The lines that hold the document's text, with what stands before it.
+QStringList TextLines(const TPdfText& pdf)
+{
+    QStringList lines;
+    for (const QString& line : pdf.Lines())
+        if (line.contains(QStringLiteral("of the printed text")))
+            lines.append(line);
+    return lines;
+}
+} // namespace
+
+class TPrintTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void printsEveryLineWithHeaderAndFooter()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Header = QStringLiteral("Head $PAGENUM$ of $PAGECOUNT$");
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(200));
+        const QString path = PrintToPdf(fixture, QStringLiteral("printed.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        QVERIFY(fixture.Manager()->PrintCommands()->PrintAction->isEnabled());
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+
+        const TPdfText pdf(path);
+        const int pages = pdf.Info(QStringLiteral("Pages")).toInt();
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        QCOMPARE(TextLines(pdf), NumberedLines(200).trimmed().split(u'\n'));
+        const QStringList lines = pdf.Lines();
+        for (int page = 1; page <= pages; ++page) {
+            QVERIFY2(lines.contains(QStringLiteral("Head %1 of %2").arg(page).arg(pages)), qPrintable(QString::number(page)));
+            QVERIFY(lines.contains(QStringLiteral("%1/%2").arg(page).arg(pages)));
+        }
+        QCOMPARE(pdf.Info(QStringLiteral("Title")), module->Caption());
+        TPrintConfig::ResetConfig();
+    }
+
+    void lineNumbersAsConfigured_data()
+    {
+        QTest::addColumn<bool>("lines");
+        QTest::newRow("with line numbers") << true;
+        QTest::newRow("without") << false;
+    }
+
+    void lineNumbersAsConfigured()
+    {
+        QFETCH(bool, lines);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Lines = lines;
+        fixture.Manager()->CurrentModule()->SetText(NumberedLines(3));
+        const QString path = PrintToPdf(fixture, QStringLiteral("numbers.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        const QStringList printed = TextLines(TPdfText(path));
+        QCOMPARE(printed.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(printed[i].startsWith(QStringLiteral("%1 ").arg(i + 1)), lines);
+        TPrintConfig::ResetConfig();
+    }
+
+    void coloursAsConfigured_data()
+    {
+        QTest::addColumn<bool>("color");
+        QTest::addColumn<bool>("syntax");
+        QTest::addColumn<bool>("coloured");
+        QTest::newRow("colour and syntax") << true << true << true;
+        QTest::newRow("syntax in black and white") << false << true << false;
+        QTest::newRow("colour without syntax") << true << false << false;
+    }
+
+    void coloursAsConfigured()
+    {
+        QFETCH(bool, color);
+        QFETCH(bool, syntax);
+        QFETCH(bool, coloured);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Color = color;
+        TPrintConfig::Values.Syntax = syntax;
+        fixture.Open(fixture.Environment().WriteFile(
+            QStringLiteral("colours.c"), "// A comment in its colour, long enough to show on the page\n"
+                                         "int main() { return \"a string in its colour\"; }\n"));
+        const QString path = PrintToPdf(fixture, QStringLiteral("colours.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        QCOMPARE(TPdfText(path).FirstPageHasColour(), coloured);
+        TPrintConfig::ResetConfig();
+    }
+
+    void selectionPrintsOnlyTheSelectedText()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(QStringLiteral("before the selection\nstart CHOSEN words end\nafter it\n"));
+        TPrintCommands* commands = fixture.Manager()->PrintCommands();
+        fixture.Manager()->MainActions()->UpdateActions();
+        QVERIFY(!commands->PrintSelectionAction->isEnabled());
+
+        module->Editor()->setSelection(1, 6, 1, 18);
+        fixture.Manager()->MainActions()->UpdateActions();
+        QVERIFY(commands->PrintSelectionAction->isEnabled());
+        const QString path = PrintToPdf(fixture, QStringLiteral("selection.pdf"));
+        commands->PrintSelectionAction->trigger();
+        const QStringList lines = TPdfText(path).Lines();
+        QVERIFY2(lines.contains(QStringLiteral("CHOSEN words")), qPrintable(lines.join(u'|')));
+        for (const QString& line : lines)
+            QVERIFY2(!line.contains(QStringLiteral("before")) && !line.contains(QStringLiteral("end"))
+                         && !line.contains(QStringLiteral("after")),
+                     qPrintable(line));
+    }
+
+    void whitespaceIsPrintableButNothingIsNot_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "  \n\t" << true;
+    }
+
+    void whitespaceIsPrintableButNothingIsNot()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, enabled);
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Manager()->CurrentModule()->SetText(text);
+        fixture.Manager()->MainActions()->UpdateActions();
+        QCOMPARE(fixture.Manager()->PrintCommands()->PrintAction->isEnabled(), enabled);
+        QCOMPARE(fixture.Manager()->PrintCommands()->PrintPreviewAction->isEnabled(), enabled);
+        QVERIFY(fixture.Manager()->PrintCommands()->PrintConfigAction->isEnabled());
+    }
+
+    void previewShowsThePagesOfThePrint()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(200));
+        const QString path = PrintToPdf(fixture, QStringLiteral("counted.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        const int pages = TPdfText(path).Info(QStringLiteral("Pages")).toInt();
+        QVERIFY(pages >= 3);
+
+        QStringList captions;
+        QTimer::singleShot(0, [&] {
+            auto* form = qobject_cast<TPrintPreviewForm*>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            captions.append(form->windowTitle());
+            form->NextPageAction->trigger();
+            captions.append(form->windowTitle());
+            form->LastPageAction->trigger();
+            captions.append(form->windowTitle());
+            form->CloseAction->trigger();
+        });
+        fixture.Manager()->PrintCommands()->PrintPreviewAction->trigger();
+        const QString caption = QStringLiteral("Tovel Editor - Print preview - Showing page %1 of %2");
+        QCOMPARE(captions, QStringList({caption.arg(1).arg(pages), caption.arg(2).arg(pages),
+                                        caption.arg(pages).arg(pages)}));
+    }
+
+    void tokensAreReplaced_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expanded");
+        const QDateTime now(QDate(2024, 3, 9), QTime(14, 5));
+        const QString date = QLocale().toString(now.date(), QLocale::ShortFormat);
+        const QString time = QLocale().toString(now.time(), QLocale::ShortFormat);
+        QTest::newRow("pages") << "$PAGENUM$/$PAGECOUNT$" << "2/7";
+        QTest::newRow("date and time") << "$DATETIME$|$TIMEDATE$" << date + u' ' + time + u'|' + time + u' ' + date;
+        QTest::newRow("date, time") << "$DATE$ at $TIME$" << date + QStringLiteral(" at ") + time;
+        QTest::newRow("unknown token") << "$PAGE$ 100$" << "$PAGE$ 100$";
+    }
+
+    void tokensAreReplaced()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expanded);
+        QCOMPARE(TEditorPrint::ExpandTokens(text, 2, 7, QDateTime(QDate(2024, 3, 9), QTime(14, 5))), expanded);
+    }
+};
+
+TOVEL_TEST(TPrintTest)
+#include "PrintTest.moc"
