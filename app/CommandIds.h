@@ -83,6 +83,7 @@ inline constexpr char EditOptions[] = "Edit.Options";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
+inline constexpr char FormatSyntax[] = "Format.Syntax";
 
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
@@ -95,6 +96,7 @@ inline constexpr char UserTabsClose[] = "UserTabs.Close";
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorSyntax[] = "Editor.Syntax";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";

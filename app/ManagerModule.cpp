@@ -21,6 +21,7 @@
 #include "config/InterfaceConfig.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
+#include "syntax/SyntaxCommands.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkGlyphs.h"
@@ -85,6 +86,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FRecentFiles = new TRecentFilesCommands(this);
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
+    FSyntaxCommands = new TSyntaxCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);
@@ -146,9 +148,9 @@ void TManagerModule::CreateMenus()
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
-    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
+    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding, FormatSyntax})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding, EditorSyntax});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
 }
@@ -216,6 +218,7 @@ TEditorModule* TManagerModule::CreateEditor()
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
     FViewCommands->WireEditor(module);
+    FSyntaxCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FDocumentIndex->Add(module);
@@ -265,6 +268,7 @@ void TManagerModule::ApplySettings()
     FViewCommands->ApplyInterfaceSettings();
     ApplyBehaviourSettings();
     ApplyEditorSettingsToAll();
+    FSyntaxCommands->ApplySettings();
     FViewCommands->UpdateStatusBar();
 }
 

@@ -21,6 +21,7 @@ class TFileOpener;
 class TMainForm;
 class TManagerForm;
 class TRecentFilesCommands;
+class TSyntaxCommands;
 class TSyntaxModule;
 class TTextEncoding;
 class TViewCommands;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TSyntaxCommands* SyntaxCommands() const { return FSyntaxCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -159,6 +161,7 @@ private:
     TFileOpener* FFileOpener = nullptr;
     TRecentFilesCommands* FRecentFiles = nullptr;
     TViewCommands* FViewCommands = nullptr;
+    TSyntaxCommands* FSyntaxCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
 };

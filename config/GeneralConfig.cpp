@@ -7,6 +7,7 @@
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "config/SessionConfig.h"
+#include "config/SyntaxConfig.h"
 #include "config/TextSearchConfig.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,7 @@ void TGeneralConfig::LoadConfig()
     TBehaviourConfig::LoadConfig();
     TSessionConfig::LoadConfig();
     THistoryConfig::LoadConfig();
+    TSyntaxConfig::LoadConfig();
     TTextSearchConfig::LoadConfig();
     if (TBehaviourConfig::Values.FirstRun) {
         ReportWriteFailures = false;
@@ -74,8 +76,10 @@ void TGeneralConfig::LoadConfig()
 
 void TGeneralConfig::SetFirstRunDefaults()
 {
-    // Help URLs, default plug-ins and syntax favourites come first, in that
-    // order, once they exist; the extension tables are always last.
+    // Help URLs and default plug-ins come first, in that order, once they
+    // exist; the extension tables are always last.
+    TSyntaxConfig::SetDefaultFavorites();
+    TSyntaxConfig::InstallShippedThemes();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();
 }

@@ -86,6 +86,7 @@ public:
     long CharacterCount(TRange range) const;
     // Replaces the whole text with `utf8`, byte for byte, as one undo step.
     void ReplaceText(QByteArrayView utf8);
+
     // Deletes the selection, or the character after the caret when none.
     void DeleteForward();
     bool CanPaste() const;
@@ -137,6 +138,24 @@ public:
     // Scintilla's SC_EFF_QUALITY_ values.
     void SetFontQuality(int quality);
 
+    // The style of the byte at `position`, styled first as painting would.
+    int StyleAt(long position) const;
+    QColor StyleForeground(int style) const;
+
+    // Indicators: marks over ranges of text, drawn by the control. Numbers 8
+    // to 31 are the program's; each user of one names it where it lives.
+    enum class TIndicatorLook {
+        Box,       // a filled box under the text
+        TextColor, // the text itself in the colour
+    };
+    void DefineIndicator(int indicator, TIndicatorLook look, const QColor& color);
+    void FillIndicator(int indicator, TRange range);
+    void ClearIndicator(int indicator, TRange range);
+    void ClearIndicator(int indicator);
+    bool HasIndicator(int indicator, long position) const;
+    // Where the indicator is set, in order.
+    QList<TRange> IndicatorRanges(int indicator) const;
+
     // The screen: visible lines count wrapped rows and skip hidden lines.
     long FirstVisibleLine() const;
     void SetFirstVisibleLine(long visibleLine);
@@ -144,6 +163,8 @@ public:
     long VisibleLine(long line) const;
     long LineOfVisible(long visibleLine) const;
     void ScrollToCaret();
+    // The text of the lines on screen, whole lines.
+    TRange VisibleRange() const;
     // Viewport coordinates.
     QPoint PointAt(long position) const;
     // The position nearest `point`, or -1 when it is not over text.
