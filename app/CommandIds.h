@@ -31,6 +31,9 @@ inline constexpr char CopyAction[] = "CopyAction";
 inline constexpr char PasteAction[] = "PasteAction";
 inline constexpr char DeleteAction[] = "DeleteAction";
 inline constexpr char SelectAllAction[] = "SelectAllAction";
+// Edit: only shortcuts, in no menu
+inline constexpr char CodeProposalAction[] = "CodeProposalAction";
+inline constexpr char CodeCompletionAction[] = "CodeCompletionAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
 // View

@@ -223,6 +223,7 @@ TEditorModule* TManagerModule::CreateEditor()
     FEditorModules.append(module);
     FDocumentIndex->Add(module);
     FCurrentModule = module;
+    FSyntaxCommands->CurrentChanged();
     if (editor->isVisible())
         editor->setFocus();
     FEncodingCommands->UpdateEncodingDisplay();
@@ -243,6 +244,7 @@ void TManagerModule::AttachDefaultHighlighter(TEditorModule* module)
 void TManagerModule::SetCurrentEditorFromActiveTab()
 {
     FCurrentModule = FDocumentIndex->ByPage(FManagerForm->EditorTabs->currentWidget());
+    FSyntaxCommands->CurrentChanged();
     if (FCurrentModule) {
         // A batch of files keeps its highlighters off until each is shown.
         if (THighlighter* highlighter = TSyntaxModule::HighlighterOf(FCurrentModule->Editor());

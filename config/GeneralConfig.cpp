@@ -1,5 +1,7 @@
 #include "config/GeneralConfig.h"
 
+#include "config/AutoCompleteConfig.h"
+#include "config/AutoCorrectConfig.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/ExtensionsConfig.h"
@@ -64,6 +66,7 @@ void TGeneralConfig::LoadConfig()
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
     TSessionConfig::LoadConfig();
+    TAutoCorrectConfig::LoadConfig();
     THistoryConfig::LoadConfig();
     TSyntaxConfig::LoadConfig();
     TTextSearchConfig::LoadConfig();
@@ -71,6 +74,8 @@ void TGeneralConfig::LoadConfig()
         ReportWriteFailures = false;
         SetFirstRunDefaults();
         ReportWriteFailures = true;
+        // The shipped sound is there now.
+        TAutoCorrectConfig::LoadConfig();
     }
 }
 
@@ -80,6 +85,8 @@ void TGeneralConfig::SetFirstRunDefaults()
     // exist; the extension tables are always last.
     TSyntaxConfig::SetDefaultFavorites();
     TSyntaxConfig::InstallShippedThemes();
+    TAutoCorrectConfig::InstallShippedLists();
+    TAutoCompleteConfig::InstallShippedTemplates();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();
 }

@@ -253,6 +253,14 @@ QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
     return runs;
 }
 
+void TEditorBuffer::ReplaceRange(TRange range, QByteArrayView utf8)
+{
+    Send(Sci::SCI_BEGINUNDOACTION);
+    Send(Sci::SCI_SETTARGETRANGE, Unsigned(range.Start), range.End);
+    FEditor->SendScintilla(Sci::SCI_REPLACETARGET, Unsigned(utf8.size()), utf8.data());
+    Send(Sci::SCI_ENDUNDOACTION);
+}
+
 int TEditorBuffer::StyleAt(long position) const
 {
     if (position < 0 || position >= Length())

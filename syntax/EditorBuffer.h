@@ -86,7 +86,8 @@ public:
     long CharacterCount(TRange range) const;
     // Replaces the whole text with `utf8`, byte for byte, as one undo step.
     void ReplaceText(QByteArrayView utf8);
-
+    // Replaces `range` with `utf8` as one undo step; what follows moves with it.
+    void ReplaceRange(TRange range, QByteArrayView utf8);
     // Deletes the selection, or the character after the caret when none.
     void DeleteForward();
     bool CanPaste() const;

@@ -3,15 +3,21 @@
 #include "app/ActionList.h"
 #include "app/CommandIds.h"
 #include "app/EditorModule.h"
+#include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
+#include "config/AutoCorrectConfig.h"
 #include "config/SyntaxConfig.h"
+#include "syntax/AutoCorrect.h"
 #include "syntax/BracketHighlighter.h"
+#include "syntax/CodeCompletion.h"
+#include "syntax/CorrectionSound.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxTheme.h"
 #include "syntax/SyntaxUtils.h"
 #include "syntax/WordMarker.h"
+#include "ui/I18nModule.h"
 #include "ui/ViewCommands.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -33,8 +39,25 @@ QString InitialOf(const QString& friendlyName)
 TSyntaxCommands::TSyntaxCommands(TManagerModule* manager)
     : QObject(manager)
     , FManager(manager)
+    , FAutoCorrect(new TAutoCorrect(this))
+    , FSound(new TCorrectionSound(this))
 {
     TActionList* actions = manager->MainActions();
+    const auto completion = [this](void (TCodeCompletion::*show)()) {
+        if (TEditorModule* module = FManager->CurrentModule())
+            (TCodeCompletion::Of(module->Editor())->*show)();
+    };
+    CodeProposalAction = actions->Add(TCommandIds::CodeProposalAction, QStringLiteral("Edit"), tr("Code proposal"),
+                                      QKeySequence(Qt::SHIFT | Qt::Key_Space),
+                                      [completion] { completion(&TCodeCompletion::ShowProposals); });
+    CodeCompletionAction = actions->Add(TCommandIds::CodeCompletionAction, QStringLiteral("Edit"),
+                                        tr("Code completion"), QKeySequence(Qt::CTRL | Qt::Key_Space),
+                                        [completion] { completion(&TCodeCompletion::Complete); });
+    for (QAction* action : {CodeProposalAction, CodeCompletionAction})
+        manager->MainForm()->addAction(action);
+    FAutoCorrect->LoadLists();
+    connect(FAutoCorrect, &TAutoCorrect::Corrected, this, &TSyntaxCommands::Corrected);
+
     AddSyntaxMenu(actions->MenuContainer(TMenuIds::Format)
                       ->AddMenu(TMenuIds::FormatSyntax, tr("Syntax"), QStringLiteral("MenuSyntaxMenu")));
     AddSyntaxMenu(actions->MenuContainer(TMenuIds::EditorPopup)
@@ -89,6 +112,22 @@ void TSyntaxCommands::WireEditor(TEditorModule* module)
 {
     TBracketHighlighter::Of(module->Editor());
     TWordMarker::Install(module->Editor());
+    TCodeCompletion::Of(module->Editor());
+}
+
+void TSyntaxCommands::CurrentChanged()
+{
+    TEditorModule* module = FManager->CurrentModule();
+    FAutoCorrect->Attach(module ? module->Editor() : nullptr);
+}
+
+void TSyntaxCommands::Corrected(const QString& wrong, const QString& right)
+{
+    FManager->SetStatusMessage(tr("\"%1\" corrected by \"%2\"").arg(wrong, right));
+    const QString sound = TAutoCorrectConfig::Values.SoundPath;
+    if (TAutoCorrectConfig::Values.PlaySound && !FSound->Play(sound))
+        TI18nModule::Instance()->ShowError(
+            tr("Sorry, an error occur when try to play the auto correct sound: \"%1\"").arg(sound));
 }
 
 void TSyntaxCommands::BuildFavoritesMenus()
@@ -118,6 +157,7 @@ void TSyntaxCommands::ChooseSyntax(const QString& caption)
 void TSyntaxCommands::ApplySettings()
 {
     BuildFavoritesMenus();
+    FAutoCorrect->LoadLists();
     for (TEditorModule* module : FManager->EditorModules()) {
         QsciScintilla* editor = module->Editor();
         TSyntaxTheme::Apply(editor);
