@@ -5,11 +5,14 @@
 #include "syntax/Highlighter.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QElapsedTimer>
 
 namespace {
-// Bytes looked at before the caret move returns, and then per idle slice.
+// Bytes looked at before the caret move returns; then idle slices look at
+// pieces until their time is up, so a key press waits at most about that long.
 constexpr long FirstBudget = 64 * 1024;
-constexpr long SliceBudget = 256 * 1024;
+constexpr long PieceBytes = 64 * 1024;
+constexpr int SliceMilliseconds = 8;
 
 QColor FromRgb(int rgb)
 {
@@ -84,10 +87,13 @@ void TBracketHighlighter::Continue()
         FSlices.stop();
         return;
     }
-    if (FMatcher->Step(SliceBudget)) {
-        FSlices.stop();
-        Paint(FMatcher->Match());
-    }
+    QElapsedTimer slice;
+    slice.start();
+    while (!FMatcher->Step(PieceBytes))
+        if (slice.hasExpired(SliceMilliseconds))
+            return;
+    FSlices.stop();
+    Paint(FMatcher->Match());
 }
 
 void TBracketHighlighter::Paint(const TTokenMatcher::TMatch& match)

@@ -4,12 +4,15 @@
 #include "config/WinColor.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QElapsedTimer>
 
 #include <algorithm>
 
 namespace {
-// Bytes searched per idle slice.
-constexpr long SliceBytes = 1024 * 1024;
+// An idle slice searches pieces of this size until its time is up, so a
+// key press waits at most about that long.
+constexpr long PieceBytes = 64 * 1024;
+constexpr int SliceMilliseconds = 8;
 
 bool IsWordByte(char c)
 {
@@ -126,15 +129,15 @@ void TWordMarker::Mark(TEditorBuffer::TRange range)
 
 void TWordMarker::Continue()
 {
-    if (FWord.isEmpty() || FNext >= FEnd) {
-        FSlices.stop();
-        return;
+    QElapsedTimer slice;
+    slice.start();
+    while (!FWord.isEmpty() && FNext < FEnd && !slice.hasExpired(SliceMilliseconds)) {
+        // Pieces overlap by a word, so none is cut in two; marking twice is harmless.
+        const long end = std::min(FEnd, FNext + PieceBytes);
+        const long overlap = std::min(long(FWord.size()), end - FNext);
+        Mark({FNext, end});
+        FNext = end >= FEnd ? FEnd : end - overlap + 1;
     }
-    // Slices overlap by a word, so none is cut in two; marking twice is harmless.
-    const long end = std::min(FEnd, FNext + SliceBytes);
-    const long overlap = std::min(long(FWord.size()), end - FNext);
-    Mark({FNext, end});
-    FNext = end >= FEnd ? FEnd : end - overlap + 1;
-    if (FNext >= FEnd)
+    if (FWord.isEmpty() || FNext >= FEnd)
         FSlices.stop();
 }
