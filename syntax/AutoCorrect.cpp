@@ -8,12 +8,6 @@
 #include <QFileInfo>
 
 namespace {
-bool IsWordByte(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-}
-
 bool EndsWord(int character)
 {
     const char32_t c = char32_t(character);
@@ -77,7 +71,7 @@ void TAutoCorrect::CharAdded(int character)
     TEditorBuffer buffer(FEditor);
     const long end = buffer.Caret() - long(QString::fromUcs4(reinterpret_cast<const char32_t*>(&character), 1).toUtf8().size());
     long start = end;
-    while (start > 0 && IsWordByte(buffer.ByteAt(start - 1)))
+    while (start > 0 && TEditorBuffer::IsWordByte(buffer.ByteAt(start - 1)))
         --start;
     if (start >= end)
         return;

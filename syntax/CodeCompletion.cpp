@@ -14,18 +14,12 @@ namespace {
 constexpr int TemplateList = 1;
 constexpr int ProposalList = 2;
 
-bool IsWordByte(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-}
-
 // The word that ends at the caret.
 TEditorBuffer::TRange WordBeforeCaret(const TEditorBuffer& buffer)
 {
     const long caret = buffer.Caret();
     long start = caret;
-    while (start > 0 && IsWordByte(buffer.ByteAt(start - 1)))
+    while (start > 0 && TEditorBuffer::IsWordByte(buffer.ByteAt(start - 1)))
         --start;
     return {start, caret};
 }

@@ -67,6 +67,14 @@ public:
         long FEventMask;
     };
 
+    // A byte of a word: letters, digits, "_", and every byte of a multi-byte
+    // character, so words of any script end only where a non-letter does.
+    static bool IsWordByte(char c)
+    {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+    }
+
     explicit TEditorBuffer(QsciScintilla* editor)
         : FEditor(editor)
     {

@@ -6,17 +6,9 @@
 #include <cstring>
 
 namespace {
-// Bytes of UTF-8 letters count as word bytes, so a word ends only where a
-// non-letter does.
-bool IsWordByte(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-}
-
 bool IsWordText(const QByteArray& text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), IsWordByte);
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), TEditorBuffer::IsWordByte);
 }
 
 char Lower(char c)
@@ -46,9 +38,9 @@ bool TTokenMatcher::IsTokenAt(long position, const QByteArray& text, TPairKind k
             return false;
     // A word, or a tag's name, ends where its word does.
     const bool word = wholeName || IsWordText(text);
-    if (word && position + text.size() < length && IsWordByte(FBuffer.ByteAt(position + text.size())))
+    if (word && position + text.size() < length && TEditorBuffer::IsWordByte(FBuffer.ByteAt(position + text.size())))
         return false;
-    if (IsWordText(text) && position > 0 && IsWordByte(FBuffer.ByteAt(position - 1)))
+    if (IsWordText(text) && position > 0 && TEditorBuffer::IsWordByte(FBuffer.ByteAt(position - 1)))
         return false;
     return IsPairKind(FHighlighter->AttributeOfStyle(FBuffer.StyleAt(position)), kind);
 }
@@ -80,7 +72,7 @@ std::optional<TTokenMatcher::TToken> TTokenMatcher::TagAt(long position) const
     // Back to the "<" of the tag the position is in, within its name.
     const long length = FBuffer.Length();
     long start = position;
-    while (start > 0 && start > position - 256 && IsWordByte(FBuffer.ByteAt(start)) )
+    while (start > 0 && start > position - 256 && TEditorBuffer::IsWordByte(FBuffer.ByteAt(start)))
         --start;
     if (start < length && FBuffer.ByteAt(start) == '/' && start > 0)
         --start;
@@ -89,7 +81,7 @@ std::optional<TTokenMatcher::TToken> TTokenMatcher::TagAt(long position) const
     const bool closing = start + 1 < length && FBuffer.ByteAt(start + 1) == '/';
     long nameStart = start + (closing ? 2 : 1);
     long nameEnd = nameStart;
-    while (nameEnd < length && nameEnd - nameStart < 256 && IsWordByte(FBuffer.ByteAt(nameEnd)))
+    while (nameEnd < length && nameEnd - nameStart < 256 && TEditorBuffer::IsWordByte(FBuffer.ByteAt(nameEnd)))
         ++nameEnd;
     if (nameEnd == nameStart || position >= nameEnd)
         return std::nullopt;

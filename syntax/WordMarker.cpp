@@ -13,12 +13,6 @@ namespace {
 // key press waits at most about that long.
 constexpr long PieceBytes = 64 * 1024;
 constexpr int SliceMilliseconds = 8;
-
-bool IsWordByte(char c)
-{
-    const auto u = static_cast<unsigned char>(c);
-    return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
-}
 } // namespace
 
 TWordMarker::TWordMarker(QsciScintilla* editor, bool enabled, const QColor& background, const QColor& foreground)
@@ -85,9 +79,9 @@ void TWordMarker::Update()
     QByteArray word;
     if (range.Length() > 0 && buffer.SelectionCount() == 1) {
         word = buffer.Bytes(range).toByteArray();
-        const bool whole = std::all_of(word.begin(), word.end(), IsWordByte)
-                           && (range.Start == 0 || !IsWordByte(buffer.ByteAt(range.Start - 1)))
-                           && (range.End >= buffer.Length() || !IsWordByte(buffer.ByteAt(range.End)));
+        const bool whole = std::all_of(word.begin(), word.end(), TEditorBuffer::IsWordByte)
+                           && (range.Start == 0 || !TEditorBuffer::IsWordByte(buffer.ByteAt(range.Start - 1)))
+                           && (range.End >= buffer.Length() || !TEditorBuffer::IsWordByte(buffer.ByteAt(range.End)));
         if (!whole)
             word.clear();
     }
@@ -117,9 +111,9 @@ void TWordMarker::Mark(TEditorBuffer::TRange range)
     for (qsizetype at = text.indexOf(FWord); at >= 0; at = text.indexOf(FWord, at + 1)) {
         const long start = range.Start + at;
         const long end = start + size;
-        if (start > 0 && IsWordByte(at > 0 ? text[at - 1] : buffer.ByteAt(start - 1)))
+        if (start > 0 && TEditorBuffer::IsWordByte(at > 0 ? text[at - 1] : buffer.ByteAt(start - 1)))
             continue;
-        if (end < length && IsWordByte(at + size < text.size() ? text[at + size] : buffer.ByteAt(end)))
+        if (end < length && TEditorBuffer::IsWordByte(at + size < text.size() ? text[at + size] : buffer.ByteAt(end)))
             continue;
         buffer.FillIndicator(BoxIndicator, {start, end});
         buffer.FillIndicator(TextIndicator, {start, end});
