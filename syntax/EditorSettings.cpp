@@ -177,10 +177,12 @@ void TEditorSettings::ApplyColors()
     gutter.DigitCount = values.GutterDigitCount;
     gutter.Background = color(look.GutterBackground, values.GutterBackground);
     gutter.Foreground = color(look.GutterForeground, values.GutterForeground);
-    // A themed gutter is one flat colour, its border included.
+    // A themed gutter is one flat colour, its border included: its
+    // background under a white gradient, which leaves the numbers as they are.
+    const bool themed = look.GutterBackground.isValid();
     gutter.Border = color(look.GutterBackground, values.GutterBorder);
-    gutter.GradientStart = color(look.GutterBackground, values.GutterGradientStart);
-    gutter.GradientEnd = color(look.GutterBackground, values.GutterGradientEnd);
+    gutter.GradientStart = themed ? QColor(Qt::white) : TWinColor::ToQColor(values.GutterGradientStart);
+    gutter.GradientEnd = themed ? QColor(Qt::white) : TWinColor::ToQColor(values.GutterGradientEnd);
     gutter.FontName = values.GutterFontName;
     gutter.FontSize = values.GutterFontSize;
     TEditorGutter::Of(FEditor)->Apply(gutter);

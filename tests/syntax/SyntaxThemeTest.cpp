@@ -181,17 +181,31 @@ private slots:
                     QVERIFY2(Lightness(fore) - Lightness(back) > 0.3, where.constData());
                 }
             }
-            QVERIFY2(Lightness(TEditorGutter::Of(editor)->Settings().GradientStart) < 0.2, language.constData());
+            QVERIFY2(Lightness(TEditorGutter::Of(editor)->Settings().Background) < 0.2, language.constData());
             QVERIFY2(Lightness(TEditorGutter::Of(editor)->Settings().Foreground) > 0.4, language.constData());
             QVERIFY2(Lightness(FromBgr(editor->SendScintilla(Sci::SCI_GETCARETFORE))) > 0.5, language.constData());
             QVERIFY2(Lightness(FromBgr(editor->SendScintilla(Sci::SCI_GETCARETLINEBACK))) < 0.2, language.constData());
         }
 
+        // As painted: a dark gutter with light numbers.
+        editor->setText("1\n2\n3\n");
+        const QImage painted = editor->grab().toImage();
+        const int gutterWidth = TEditorGutter::Of(editor)->width();
+        QVERIFY(gutterWidth > 4);
+        double darkest = 1, lightest = 0;
+        for (int y = 0; y < std::min(painted.height(), 40); ++y)
+            for (int x = 0; x < gutterWidth - 2; ++x) {
+                darkest = std::min(darkest, Lightness(painted.pixelColor(x, y)));
+                lightest = std::max(lightest, Lightness(painted.pixelColor(x, y)));
+            }
+        QVERIFY(darkest < 0.2);
+        QVERIFY(lightest > 0.4);
+
         // Back to "Clear": the editor settings' colours again.
         TEditorConfig::Values.SyntaxTheme = "Clear";
         manager->ApplySettings();
         QCOMPARE(FromBgr(editor->SendScintilla(Sci::SCI_STYLEGETBACK, Sci::STYLE_DEFAULT)), QColor(Qt::white));
-        QCOMPARE(TEditorGutter::Of(editor)->Settings().GradientStart, QColor(Qt::white));
+        QCOMPARE(TEditorGutter::Of(editor)->Settings().Background, QColor(Qt::white));
         QCOMPARE(THighlighter::Of(editor)->Attribute("Tag")->Foreground, QColor(0x00, 0x00, 0x80));
     }
 };
