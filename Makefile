@@ -52,6 +52,7 @@ bench: configure
 	$(BUILD_DIR)/bench/SearchBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SessionBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SyntaxBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bench/TokenHighlightingBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/OpenFilesBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bin/StartupBench $(BENCH_ARGS)
 

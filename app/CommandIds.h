@@ -60,6 +60,9 @@ inline constexpr char NextResultAction[] = "NextResultAction";
 inline constexpr char PrevResultAction[] = "PrevResultAction";
 inline constexpr char CloseSearchAction[] = "CloseSearchAction";
 inline constexpr char CloseReplaceAction[] = "CloseReplaceAction";
+// Edit: only shortcuts, in no menu
+inline constexpr char CodeProposalAction[] = "CodeProposalAction";
+inline constexpr char CodeCompletionAction[] = "CodeCompletionAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
 // View
@@ -138,6 +141,7 @@ inline constexpr char SearchFiles[] = "Search.Files";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
+inline constexpr char FormatSyntax[] = "Format.Syntax";
 
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
@@ -164,6 +168,7 @@ inline constexpr char MarksClear[] = "Marks.Clear";
 inline constexpr char EditorPlugins[] = "Editor.Plugins";
 inline constexpr char EditorRun[] = "Editor.Run";
 inline constexpr char EditorHelp[] = "Editor.Help";
+inline constexpr char EditorSyntax[] = "Editor.Syntax";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";

@@ -30,6 +30,7 @@
 #include "output/PrintCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
+#include "syntax/SyntaxCommands.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkCommands.h"
@@ -97,6 +98,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FViewCommands = new TViewCommands(this, FMainForm);
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FSearchCommands = new TSearchCommands(this);
+    FSyntaxCommands = new TSyntaxCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FPrintCommands = new TPrintCommands(this);
     FExportCommands = new TExportCommands(this);
@@ -167,11 +169,11 @@ void TManagerModule::CreateMenus()
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions, EditHelp})->Menu();
-    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
+    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding, FormatSyntax})->Menu();
     menu(Help, tr("&Help"), MainHelp, {HelpUpdate});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu,
-                                                EditorEncoding, EditorRun, EditorHelp, EditorPlugins});
+                                                EditorEncoding, EditorSyntax, EditorRun, EditorHelp, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramUpdate, ProgramPlugins});
 }
@@ -240,10 +242,12 @@ TEditorModule* TManagerModule::CreateEditor()
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });
     FViewCommands->WireEditor(module);
     FSearchCommands->WireEditor(module);
+    FSyntaxCommands->WireEditor(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FDocumentIndex->Add(module);
     FCurrentModule = module;
+    FSyntaxCommands->CurrentChanged();
     if (editor->isVisible())
         editor->setFocus();
     FEncodingCommands->UpdateEncodingDisplay();
@@ -265,6 +269,7 @@ void TManagerModule::AttachDefaultHighlighter(TEditorModule* module)
 void TManagerModule::SetCurrentEditorFromActiveTab()
 {
     FCurrentModule = FDocumentIndex->ByPage(FManagerForm->EditorTabs->currentWidget());
+    FSyntaxCommands->CurrentChanged();
     if (FCurrentModule) {
         // A batch of files keeps its highlighters off until each is shown.
         if (THighlighter* highlighter = TSyntaxModule::HighlighterOf(FCurrentModule->Editor());
@@ -292,6 +297,7 @@ void TManagerModule::ApplySettings()
     FBookmarkCommands->ApplyProgramIcons(TInterfaceConfig::Values.ProgramIconsShow);
     ApplyBehaviourSettings();
     ApplyEditorSettingsToAll();
+    FSyntaxCommands->ApplySettings();
     FViewCommands->UpdateStatusBar();
 }
 

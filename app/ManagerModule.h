@@ -30,6 +30,7 @@ class TRecentFilesCommands;
 class TSearchCommands;
 class TProgramLinkCommands;
 class TRemoteCommands;
+class TSyntaxCommands;
 class TSyntaxModule;
 class TTextEncoding;
 class TViewCommands;
@@ -83,6 +84,7 @@ public:
     TPrintCommands* PrintCommands() const { return FPrintCommands; }
     TLangHelpCommands* LangHelpCommands() const { return FLangHelpCommands; }
     TDocumentPreview* DocumentPreview() const { return FDocumentPreview; }
+    TSyntaxCommands* SyntaxCommands() const { return FSyntaxCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -181,6 +183,7 @@ private:
     TViewCommands* FViewCommands = nullptr;
     TBookmarkCommands* FBookmarkCommands = nullptr;
     TSearchCommands* FSearchCommands = nullptr;
+    TSyntaxCommands* FSyntaxCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;

@@ -1,15 +1,18 @@
 #include "config/GeneralConfig.h"
 
+#include "config/AutoCompleteConfig.h"
+#include "config/AutoCorrectConfig.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/ExtensionsConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
-#include "config/PluginsConfig.h"
 #include "config/LangHelpConfig.h"
+#include "config/PluginsConfig.h"
 #include "config/PrintConfig.h"
 #include "config/SessionConfig.h"
+#include "config/SyntaxConfig.h"
 #include "config/TextSearchConfig.h"
 
 #include <QCoreApplication>
@@ -78,13 +81,17 @@ void TGeneralConfig::LoadConfig()
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
     TSessionConfig::LoadConfig();
+    TAutoCorrectConfig::LoadConfig();
     THistoryConfig::LoadConfig();
+    TSyntaxConfig::LoadConfig();
     TTextSearchConfig::LoadConfig();
     TPrintConfig::LoadConfig();
     if (TBehaviourConfig::Values.FirstRun) {
         ReportWriteFailures = false;
         SetFirstRunDefaults();
         ReportWriteFailures = true;
+        // The shipped sound is there now.
+        TAutoCorrectConfig::LoadConfig();
     }
 }
 
@@ -94,6 +101,10 @@ void TGeneralConfig::SetFirstRunDefaults()
     // order; the extension tables are always last.
     TLangHelpConfig::SetDefaultUrls();
     TPluginsConfig::SetDefaultPlugins();
+    TSyntaxConfig::SetDefaultFavorites();
+    TSyntaxConfig::InstallShippedThemes();
+    TAutoCorrectConfig::InstallShippedLists();
+    TAutoCompleteConfig::InstallShippedTemplates();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();
 }

@@ -530,6 +530,33 @@
     </message>
 </context>
 <context>
+    <name>TSyntaxCommands</name>
+    <message>
+        <source>Code proposal</source>
+        <translation>Propuesta de código</translation>
+    </message>
+    <message>
+        <source>Code completion</source>
+        <translation>Completar código</translation>
+    </message>
+    <message>
+        <source>Syntax</source>
+        <translation>Sintaxis</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; corrected by &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; corregido por &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur when try to play the auto correct sound: &quot;%1&quot;</source>
+        <translation>Lo siento, ocurrió un error al intentar reproducir el sonido de autocorrección: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TUnknowExtensionForm</name>
     <message>
         <source>Tovel Editor - Unknow extension</source>

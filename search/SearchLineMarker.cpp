@@ -44,7 +44,7 @@ void TSearchLineMarker::Update(bool force)
 
     const auto& colours = TEditorConfig::Values;
     buffer.DefineLineBackground(Marker, TWinColor::ToQColor(colours.SearchLineBackground));
-    buffer.DefineTextColourIndicator(Indicator, TWinColor::ToQColor(colours.SearchLineForeground));
+    buffer.DefineIndicator(Indicator, TEditorBuffer::TIndicatorLook::TextColor, TWinColor::ToQColor(colours.SearchLineForeground));
     FSearcher.SetPattern(query);
     for (long line = first; line <= last; ++line) {
         const TEditorBuffer::TRange range{buffer.LineStart(line), buffer.LineEnd(line)};

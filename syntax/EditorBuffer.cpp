@@ -1,6 +1,7 @@
 #include "syntax/EditorBuffer.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QColor>
 
 #include <algorithm>
 #include <bit>
@@ -352,20 +353,18 @@ void TEditorBuffer::DefineLineBackground(int marker, const QColor& color)
         Send(Sci::SCI_SETMARGINMASKN, Unsigned(margin), Send(Sci::SCI_GETMARGINMASKN, Unsigned(margin)) & ~(1l << marker));
 }
 
-void TEditorBuffer::DefineTextColourIndicator(int indicator, const QColor& color)
-{
-    Send(Sci::SCI_INDICSETSTYLE, Unsigned(indicator), Sci::INDIC_TEXTFORE);
-    FEditor->SendScintilla(Sci::SCI_INDICSETFORE, Unsigned(indicator), color);
-}
-
 void TEditorBuffer::FillIndicator(int indicator, TRange range)
 {
+    if (range.Length() <= 0)
+        return;
     Send(Sci::SCI_SETINDICATORCURRENT, Unsigned(indicator));
     Send(Sci::SCI_INDICATORFILLRANGE, Unsigned(range.Start), range.Length());
 }
 
 void TEditorBuffer::ClearIndicator(int indicator, TRange range)
 {
+    if (range.Length() <= 0)
+        return;
     Send(Sci::SCI_SETINDICATORCURRENT, Unsigned(indicator));
     Send(Sci::SCI_INDICATORCLEARRANGE, Unsigned(range.Start), range.Length());
 }
@@ -439,6 +438,66 @@ void TEditorBuffer::SetStyleLook(int style, const TStyleLook& look)
 void TEditorBuffer::ClearStyles()
 {
     Send(Sci::SCI_STYLECLEARALL);
+}
+
+int TEditorBuffer::StyleAt(long position) const
+{
+    if (position < 0 || position >= Length())
+        return 0;
+    const long styled = EndStyled();
+    // Whole lines, as painting styles them: a lexer stopped inside a word
+    // would style it as a shorter one.
+    if (styled <= position) {
+        const long next = LineOf(position) + 1;
+        Send(Sci::SCI_COLOURISE, Unsigned(LineStart(LineOf(styled))), next < LineCount() ? LineStart(next) : Length());
+    }
+    return int(Send(Sci::SCI_GETSTYLEAT, Unsigned(position)));
+}
+
+QColor TEditorBuffer::StyleForeground(int style) const
+{
+    const long color = Send(Sci::SCI_STYLEGETFORE, Unsigned(style));
+    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+void TEditorBuffer::DefineIndicator(int indicator, TIndicatorLook look, const QColor& color)
+{
+    const auto i = Unsigned(indicator);
+    if (look == TIndicatorLook::Box) {
+        Send(Sci::SCI_INDICSETSTYLE, i, Sci::INDIC_STRAIGHTBOX);
+        Send(Sci::SCI_INDICSETALPHA, i, 255);
+        Send(Sci::SCI_INDICSETOUTLINEALPHA, i, 255);
+        Send(Sci::SCI_INDICSETUNDER, i, 1);
+    } else {
+        Send(Sci::SCI_INDICSETSTYLE, i, Sci::INDIC_TEXTFORE);
+    }
+    Send(Sci::SCI_INDICSETFORE, i, color.red() | color.green() << 8 | color.blue() << 16);
+}
+
+void TEditorBuffer::ClearIndicator(int indicator)
+{
+    ClearIndicator(indicator, {0, Length()});
+}
+
+bool TEditorBuffer::HasIndicator(int indicator, long position) const
+{
+    return Send(Sci::SCI_INDICATORVALUEAT, Unsigned(indicator), position) != 0;
+}
+
+QList<TEditorBuffer::TRange> TEditorBuffer::IndicatorRanges(int indicator) const
+{
+    QList<TRange> ranges;
+    const long length = Length();
+    long at = 0;
+    while (at < length) {
+        const long end = Send(Sci::SCI_INDICATOREND, Unsigned(indicator), at);
+        if (end <= at)
+            break;
+        if (HasIndicator(indicator, at))
+            ranges.append({at, end});
+        at = end;
+    }
+    return ranges;
 }
 
 long TEditorBuffer::EndStyled() const
@@ -536,6 +595,13 @@ void TEditorBuffer::ScrollToRange(TRange range)
 {
     // Scintilla shows the second position first when both do not fit.
     Send(Sci::SCI_SCROLLRANGE, Unsigned(range.End), range.Start);
+}
+
+TEditorBuffer::TRange TEditorBuffer::VisibleRange() const
+{
+    const long first = LineOfVisible(FirstVisibleLine());
+    const long last = LineOfVisible(FirstVisibleLine() + std::max(LinesOnScreen(), 1l));
+    return {LineStart(first), last + 1 < LineCount() ? LineStart(last + 1) : Length()};
 }
 
 QPoint TEditorBuffer::PointAt(long position) const

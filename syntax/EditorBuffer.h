@@ -69,6 +69,14 @@ public:
         long FEventMask;
     };
 
+    // A byte of a word: letters, digits, "_", and every byte of a multi-byte
+    // character, so words of any script end only where a non-letter does.
+    static bool IsWordByte(char c)
+    {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x80 || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_';
+    }
+
     explicit TEditorBuffer(QsciScintilla* editor)
         : FEditor(editor)
     {
@@ -145,13 +153,6 @@ public:
     // in no margin.
     void DefineLineBackground(int marker, const QColor& color);
 
-    // Indicators (8 to 31 are the program's) over ranges of text. A text
-    // colour indicator paints the text of its ranges in its colour.
-    void DefineTextColourIndicator(int indicator, const QColor& color);
-    void FillIndicator(int indicator, TRange range);
-    void ClearIndicator(int indicator, TRange range);
-    bool HasIndicator(int indicator, long position) const;
-
     // How a style paints, as the control holds it.
     struct TStyleLook
     {
@@ -197,6 +198,24 @@ public:
     // it when `draw`; where the next page starts.
     long FormatRange(bool draw, QPainter* painter, const QRect& area, long start, long end) const;
 
+    // The style of the byte at `position`, styled first as painting would.
+    int StyleAt(long position) const;
+    QColor StyleForeground(int style) const;
+
+    // Indicators: marks over ranges of text, drawn by the control. Numbers 8
+    // to 31 are the program's; each user of one names it where it lives.
+    enum class TIndicatorLook {
+        Box,       // a filled box under the text
+        TextColor, // the text itself in the colour
+    };
+    void DefineIndicator(int indicator, TIndicatorLook look, const QColor& color);
+    void FillIndicator(int indicator, TRange range);
+    void ClearIndicator(int indicator, TRange range);
+    void ClearIndicator(int indicator);
+    bool HasIndicator(int indicator, long position) const;
+    // Where the indicator is set, in order.
+    QList<TRange> IndicatorRanges(int indicator) const;
+
     // The screen: visible lines count wrapped rows and skip hidden lines.
     long FirstVisibleLine() const;
     void SetFirstVisibleLine(long visibleLine);
@@ -206,6 +225,9 @@ public:
     void ScrollToCaret();
     // Scrolls as little as it takes to show `range`, its start if not all of it fits.
     void ScrollToRange(TRange range);
+
+    // The text of the lines on screen, whole lines.
+    TRange VisibleRange() const;
     // Viewport coordinates.
     QPoint PointAt(long position) const;
     // The position nearest `point`, or -1 when it is not over text.

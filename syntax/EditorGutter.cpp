@@ -78,9 +78,10 @@ void TEditorGutter::Apply(const TSettings& settings)
     TEditorBuffer(FEditor).SetStyleFont(Sci::STYLE_LINENUMBER, settings.FontName.toUtf8(),
                                         std::max(settings.FontSize, 1));
     FEditor->setMarginsForegroundColor(settings.Foreground);
-    // The gradient is multiplied over a white gutter, so it shows exactly and
-    // the numbers keep their colour where the gradient is light.
-    FEditor->setMarginsBackgroundColor(Qt::white);
+    // The gradient is multiplied over the background, so over the default
+    // white one it shows exactly, and the numbers keep their colour where
+    // the gradient is light.
+    FEditor->setMarginsBackgroundColor(settings.Background);
     FDigits = 0;
     // Texts of another format must not survive in lines that scrolled away.
     ClearNumbers(FFirstNumbered, FLastNumbered);

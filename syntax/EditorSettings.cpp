@@ -5,6 +5,7 @@
 #include "syntax/EditorBuffer.h"
 #include "syntax/EditorCaret.h"
 #include "syntax/EditorGutter.h"
+#include "syntax/Highlighter.h"
 #include "syntax/LongLineView.h"
 
 #include <Qsci/qscilexer.h>
@@ -132,11 +133,22 @@ void TEditorSettings::ApplyFonts()
     FEditor->setExtraDescent(spacing / 2);
 }
 
+void TEditorSettings::ApplyColors(QsciScintilla* editor)
+{
+    if (TEditorSettings* settings = Of(editor))
+        settings->ApplyColors();
+}
+
 void TEditorSettings::ApplyColors()
 {
     const TEditorConfig::TValues& values = TEditorConfig::Values;
-    const QColor background = TWinColor::ToQColor(values.Background);
-    const QColor foreground = TWinColor::ToQColor(values.Foreground);
+    const THighlighter* highlighter = THighlighter::Of(FEditor);
+    const TEditorLook look = highlighter ? highlighter->EditorLook() : TEditorLook();
+    const auto color = [](const QColor& themed, int configured) {
+        return themed.isValid() ? themed : TWinColor::ToQColor(configured);
+    };
+    const QColor background = color(look.Background, values.Background);
+    const QColor foreground = color(look.Foreground, values.Foreground);
     if (QsciLexer* lexer = FEditor->lexer()) {
         // The theme of the highlighter is loaded over these afterwards.
         lexer->setDefaultPaper(background);
@@ -150,9 +162,10 @@ void TEditorSettings::ApplyColors()
     }
     FEditor->setEdgeColor(TWinColor::ToQColor(values.RightEdgeColor));
     FEditor->setCaretLineVisible(true);
-    FEditor->setCaretLineBackgroundColor(TWinColor::ToQColor(values.ActiveLine));
-    FEditor->setSelectionBackgroundColor(TWinColor::ToQColor(values.SelBackground));
-    FEditor->setSelectionForegroundColor(TWinColor::ToQColor(values.SelForeground));
+    FEditor->setCaretLineBackgroundColor(color(look.ActiveLine, values.ActiveLine));
+    FEditor->setCaretForegroundColor(look.Caret.isValid() ? look.Caret : foreground);
+    FEditor->setSelectionBackgroundColor(color(look.SelBackground, values.SelBackground));
+    FEditor->setSelectionForegroundColor(color(look.SelForeground, values.SelForeground));
 
     TEditorGutter::TSettings gutter;
     gutter.Visible = values.GutterVisible;
@@ -162,11 +175,14 @@ void TEditorSettings::ApplyColors()
     gutter.ZeroStart = values.GutterZeroStart;
     gutter.BorderStyle = values.GutterBorderStyle;
     gutter.DigitCount = values.GutterDigitCount;
-    gutter.Background = TWinColor::ToQColor(values.GutterBackground);
-    gutter.Foreground = TWinColor::ToQColor(values.GutterForeground);
-    gutter.Border = TWinColor::ToQColor(values.GutterBorder);
-    gutter.GradientStart = TWinColor::ToQColor(values.GutterGradientStart);
-    gutter.GradientEnd = TWinColor::ToQColor(values.GutterGradientEnd);
+    gutter.Background = color(look.GutterBackground, values.GutterBackground);
+    gutter.Foreground = color(look.GutterForeground, values.GutterForeground);
+    // A themed gutter is one flat colour, its border included: its
+    // background under a white gradient, which leaves the numbers as they are.
+    const bool themed = look.GutterBackground.isValid();
+    gutter.Border = color(look.GutterBackground, values.GutterBorder);
+    gutter.GradientStart = themed ? QColor(Qt::white) : TWinColor::ToQColor(values.GutterGradientStart);
+    gutter.GradientEnd = themed ? QColor(Qt::white) : TWinColor::ToQColor(values.GutterGradientEnd);
     gutter.FontName = values.GutterFontName;
     gutter.FontSize = values.GutterFontSize;
     TEditorGutter::Of(FEditor)->Apply(gutter);

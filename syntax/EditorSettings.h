@@ -18,6 +18,11 @@ public:
     // gutter, colours, caret shapes and selection, then the option flags.
     static void ApplyEditorSettings(QsciScintilla* editor);
 
+    // The colours of the settings, with those the theme of the editor's
+    // highlighter sets for its language over them. Nothing before the first
+    // ApplyEditorSettings.
+    static void ApplyColors(QsciScintilla* editor);
+
     // The editor's options as last applied; null before the first apply.
     static TEditorSettings* Of(const QsciScintilla* editor);
 

@@ -1,6 +1,7 @@
 #include "syntax/Highlighter.h"
 
 #include "config/WinColor.h"
+#include "syntax/EditorSettings.h"
 #include "syntax/LayeredLexer.h"
 #include "syntax/LongLineView.h"
 #include "syntax/RuleLexer.h"
@@ -165,6 +166,35 @@ bool THighlighter::SetAttribute(const TSyntaxAttribute& attribute)
     return false;
 }
 
+void THighlighter::SetLook(const QList<TSyntaxAttribute>& attributes, const TEditorLook& editorLook)
+{
+    bool changed = editorLook != FEditorLook;
+    FEditorLook = editorLook;
+    for (const TSyntaxAttribute& attribute : attributes) {
+        for (TSyntaxAttribute& own : FAttributes) {
+            if (own.Name != attribute.Name)
+                continue;
+            TSyntaxAttribute updated = attribute;
+            updated.Styles = own.Styles;
+            updated.Kind = own.Kind;
+            if (updated != own) {
+                own = updated;
+                changed = true;
+            }
+            break;
+        }
+    }
+    if (changed)
+        for (QsciScintilla* editor : Editors())
+            ApplyStyles(editor);
+}
+
+void THighlighter::Repaint(QsciScintilla* editor) const
+{
+    if (Of(editor) == this)
+        ApplyStyles(editor);
+}
+
 void THighlighter::Attach(QsciScintilla* editor)
 {
     if (!editor)
@@ -287,6 +317,9 @@ void THighlighter::ShowPlain(QsciScintilla* editor) const
 
 void THighlighter::ApplyStyles(QsciScintilla* editor) const
 {
+    // The editor's colours first: this language's theme may set them, and
+    // the styles below start from them.
+    TEditorSettings::ApplyColors(editor);
     const long fore = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, FirstPredefinedStyle);
     const long back = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, FirstPredefinedStyle);
     const long size = editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, FirstPredefinedStyle);

@@ -18,6 +18,8 @@ class QsciLexerCustom;
 // How one attribute of a language is painted; a theme overwrites these per
 // language and attribute name. An invalid colour means "the editor's own".
 struct TSyntaxAttribute {
+    bool operator==(const TSyntaxAttribute&) const = default;
+
     QString Name;
     TAttributeKind Kind = TAttributeKind::Other;
     QList<int> Styles;  // the lexer's style numbers painted by this attribute
@@ -35,6 +37,20 @@ struct TSyntaxAttribute {
     void SetBackground(int color);
     void SetStyle(int style);
     TAttributeLook Look() const;
+};
+
+// The editor's own colours as a theme gives them for a language; an invalid
+// colour leaves the editor settings' one.
+struct TEditorLook {
+    QColor Background;
+    QColor Foreground;
+    QColor GutterBackground;
+    QColor GutterForeground;
+    QColor ActiveLine;
+    QColor Caret;
+    QColor SelBackground;
+    QColor SelForeground;
+    bool operator==(const TEditorLook&) const = default;
 };
 
 // The one highlighter of a language. Every editor showing that language is
@@ -70,6 +86,13 @@ public:
     // editor; the style numbers are the lexer's and stay. False for an
     // unknown name.
     bool SetAttribute(const TSyntaxAttribute& attribute);
+    // Replaces the attributes named in `attributes` and the editor look at
+    // once, repainting the attached editors only when something changed.
+    void SetLook(const QList<TSyntaxAttribute>& attributes, const TEditorLook& editorLook);
+    const TEditorLook& EditorLook() const { return FEditorLook; }
+    // Paints `editor` with the attributes again, after the editor settings
+    // painted over them.
+    void Repaint(QsciScintilla* editor) const;
 
     // Gives `editor` this highlighter, taking any other one away first.
     // Styling stays lazy: Scintilla styles what it shows when it shows it.
@@ -104,4 +127,5 @@ private:
     // The editors this highlighter has set its lexer on and not reset since.
     QSet<const QObject*> FInstalled;
     bool FEnabled = true;
+    TEditorLook FEditorLook;
 };

@@ -2,6 +2,7 @@
 
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxCatalogue.h"
+#include "syntax/SyntaxTheme.h"
 
 TSyntaxModule::TSyntaxModule(QObject* parent)
     : QObject(parent)
@@ -20,9 +21,10 @@ THighlighter* TSyntaxModule::Highlighter(const QString& componentName) const
 
 void TSyntaxModule::Attach(QsciScintilla* editor, THighlighter* highlighter)
 {
-    if (highlighter)
+    if (highlighter) {
         highlighter->Attach(editor);
-    else if (THighlighter* current = THighlighter::Of(editor))
+        TSyntaxTheme::Apply(editor);
+    } else if (THighlighter* current = THighlighter::Of(editor))
         current->Detach(editor);
 }
 

@@ -19,8 +19,8 @@ public:
     // By component name ("Cpp", "PlainText"), exact.
     THighlighter* Highlighter(const QString& componentName) const;
 
-    // Gives `editor` the highlighter, or takes its highlighter away when
-    // `highlighter` is null.
+    // Gives `editor` the highlighter with the current theme's look for its
+    // language, or takes its highlighter away when `highlighter` is null.
     static void Attach(QsciScintilla* editor, THighlighter* highlighter);
     static THighlighter* HighlighterOf(const QsciScintilla* editor);
 

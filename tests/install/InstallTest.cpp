@@ -111,10 +111,17 @@ private slots:
     void installsTheLayout()
     {
         QStringList installed;
+        QStringList proposals;
         QDirIterator it(FPrefix.path(), QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            installed.append(QDir(FPrefix.path()).relativeFilePath(it.next()));
+        while (it.hasNext()) {
+            const QString path = QDir(FPrefix.path()).relativeFilePath(it.next());
+            // The code proposal lists: one per language, beside the program.
+            (path.startsWith("lib/tovel-editor/Proposal/") ? proposals : installed).append(path);
+        }
         installed.sort();
+        QVERIFY(proposals.contains("lib/tovel-editor/Proposal/Python/Code.src"));
+        for (const QString& proposal : std::as_const(proposals))
+            QVERIFY2(proposal.endsWith("/Code.src"), qPrintable(proposal));
         const QString id = TProgramIdentity::DesktopId();
         const QStringList expected{
             "bin/tovel-editor",
