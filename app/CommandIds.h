@@ -38,6 +38,8 @@ inline constexpr char FullScreenAction[] = "FullScreenAction";
 inline constexpr char OnTopAction[] = "OnTopAction";
 inline constexpr char MainMenuAction[] = "MainMenuAction";
 inline constexpr char StatusBarAction[] = "StatusBarAction";
+inline constexpr char BrotherFilesAction[] = "BrotherFilesAction";
+inline constexpr char OpenTabsAction[] = "OpenTabsAction";
 // Status bar
 inline constexpr char CaretVisibleAction[] = "CaretVisibleAction";
 inline constexpr char EditorModifiedAction[] = "EditorModifiedAction";
@@ -100,6 +102,7 @@ inline constexpr char FormatEncoding[] = "Format.Encoding";
 
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
+inline constexpr char ViewTabs[] = "View.Tabs";
 
 inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
@@ -117,5 +120,6 @@ inline constexpr char MarksClear[] = "Marks.Clear";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
+inline constexpr char ProgramTabs[] = "Program.Tabs";
 inline constexpr char ProgramOptions[] = "Program.Options";
 } // namespace TMenuIds

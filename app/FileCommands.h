@@ -42,6 +42,10 @@ public:
     QAction* CloseAllTabsAction;
     QAction* ExitAction;
 
+signals:
+    // A document took the name it was saved under ("Save as", or the first save).
+    void SavedUnderNewName(TEditorModule* module);
+
 private:
     void CreateActions();
     void AddToMenus();

@@ -26,6 +26,7 @@
 #include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/ManagerForm.h"
+#include "ui/NavigationCommands.h"
 #include "ui/PageControl.h"
 #include "ui/ViewCommands.h"
 
@@ -87,6 +88,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
+    FNavigationCommands = new TNavigationCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);
@@ -152,7 +154,7 @@ void TManagerModule::CreateMenus()
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramTabs, ProgramOptions});
 }
 
 void TManagerModule::WireTabs()
@@ -226,6 +228,7 @@ TEditorModule* TManagerModule::CreateEditor()
         editor->setFocus();
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
+    FNavigationCommands->DocumentCreated();
     FMainActions->UpdateActions();
     return module;
 }
@@ -252,6 +255,7 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
     }
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
+    FNavigationCommands->RefreshBrotherFiles(false);
     FMainActions->UpdateActions();
 }
 

@@ -21,6 +21,7 @@ class TFileCommands;
 class TFileOpener;
 class TMainForm;
 class TManagerForm;
+class TNavigationCommands;
 class TRecentFilesCommands;
 class TSyntaxModule;
 class TTextEncoding;
@@ -67,6 +68,7 @@ public:
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
+    TNavigationCommands* NavigationCommands() const { return FNavigationCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -162,6 +164,7 @@ private:
     TRecentFilesCommands* FRecentFiles = nullptr;
     TViewCommands* FViewCommands = nullptr;
     TBookmarkCommands* FBookmarkCommands = nullptr;
+    TNavigationCommands* FNavigationCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
 };

@@ -278,6 +278,17 @@
     </message>
 </context>
 <context>
+    <name>TNavigationCommands</name>
+    <message>
+        <source>Brother files</source>
+        <translation>Archivos hermanos</translation>
+    </message>
+    <message>
+        <source>Open tabs</source>
+        <translation>Pestañas abiertas</translation>
+    </message>
+</context>
+<context>
     <name>TOpenFilesProgressForm</name>
     <message>
         <source>[Opening progress]</source>
@@ -294,6 +305,33 @@
     <message>
         <source>Opening %1 of %2 files</source>
         <translation>Abriendo %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenTabsForm</name>
+    <message>
+        <source>Tovel Editor - Open tabs</source>
+        <translation>Tovel Editor - Pestañas abiertas</translation>
+    </message>
+    <message>
+        <source>Name filter</source>
+        <translation>Filtro de nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 tabs</source>
+        <translation>Mostrando %1 de %2 pestañas</translation>
     </message>
 </context>
 <context>

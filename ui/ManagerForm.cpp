@@ -1,5 +1,6 @@
 #include "ui/ManagerForm.h"
 
+#include "ui/BrotherFilesListBox.h"
 #include "ui/PageControl.h"
 
 #include <QSplitter>
@@ -9,6 +10,8 @@ TManagerForm::TManagerForm(QWidget* parent)
     : QWidget(parent)
     , EditorTabsWrapperPanel(new QWidget)
     , EditorTabs(new TPageControl(EditorTabsWrapperPanel))
+    , BrotherFilesSplitter(new QSplitter(Qt::Horizontal))
+    , BrotherFilesListBox(new TBrotherFilesListBox)
     , UserTabsSplitter(new QSplitter(Qt::Vertical))
     , UserTabs(new TPageControl)
 {
@@ -20,7 +23,14 @@ TManagerForm::TManagerForm(QWidget* parent)
 
     auto* wrapperLayout = new QVBoxLayout(EditorTabsWrapperPanel);
     wrapperLayout->setContentsMargins(0, 0, 0, 0);
-    wrapperLayout->addWidget(EditorTabs);
+    BrotherFilesSplitter->setObjectName(QStringLiteral("BrotherFilesSplitter"));
+    BrotherFilesSplitter->setHandleWidth(4);
+    BrotherFilesSplitter->setChildrenCollapsible(false);
+    BrotherFilesSplitter->addWidget(EditorTabs);
+    BrotherFilesSplitter->addWidget(BrotherFilesListBox);
+    BrotherFilesSplitter->setStretchFactor(0, 1);
+    BrotherFilesListBox->hide();
+    wrapperLayout->addWidget(BrotherFilesSplitter);
 
     UserTabsSplitter->setHandleWidth(4);
     UserTabsSplitter->setChildrenCollapsible(false);

@@ -3,10 +3,12 @@
 #include <QWidget>
 
 class QSplitter;
+class TBrotherFilesListBox;
 class TPageControl;
 
 // The tabbed editor area that fills the main window: the document tabs on top,
-// the bottom strip for help and search-result tabs below them.
+// the bottom strip for help and search-result tabs below them, the brother
+// files list at the right of the document tabs.
 class TManagerForm : public QWidget
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ public:
 
     QWidget* EditorTabsWrapperPanel;
     TPageControl* EditorTabs;
+    QSplitter* BrotherFilesSplitter;
+    TBrotherFilesListBox* BrotherFilesListBox;
     QSplitter* UserTabsSplitter;
     TPageControl* UserTabs;
 };

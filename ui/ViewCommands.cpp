@@ -247,7 +247,7 @@ void TViewCommands::CreateMenus()
     TActionList* actions = FManager->MainActions();
     TMenuContainer* view = actions->AddMenuContainer(
         TMenuIds::View, actions->MenuContainer(MainMenu)->AddMenu(MainView, tr("&View"), QStringLiteral("ViewMenu")),
-        {ViewWindow, ViewPanels});
+        {ViewWindow, ViewPanels, ViewTabs});
     view->AddActions(ViewWindow, {FullScreenAction, OnTopAction});
     view->AddActions(ViewPanels, {MainMenuAction, StatusBarAction});
     ViewMenu = view->Menu();
