@@ -33,6 +33,7 @@ inline constexpr char DeleteAction[] = "DeleteAction";
 inline constexpr char SelectAllAction[] = "SelectAllAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
+inline constexpr char EditorFontAction[] = "EditorFontAction";
 // View
 inline constexpr char FullScreenAction[] = "FullScreenAction";
 inline constexpr char OnTopAction[] = "OnTopAction";
@@ -47,6 +48,12 @@ inline constexpr char ExploreAction[] = "ExploreAction";
 inline constexpr char WordwrapAction[] = "WordwrapAction";
 inline constexpr char CapsLockAction[] = "CapsLockAction";
 inline constexpr char NumLockAction[] = "NumLockAction";
+// Help
+inline constexpr char HelpAction[] = "HelpAction";
+inline constexpr char HistoryAction[] = "HistoryAction";
+inline constexpr char WebsiteAction[] = "WebsiteAction";
+inline constexpr char SupportAction[] = "SupportAction";
+inline constexpr char AboutAction[] = "AboutAction";
 // Bookmarks, index 0 for bookmark 1
 inline constexpr const char* SetMarkActions[] = {"SetMark1Action", "SetMark2Action", "SetMark3Action",
                                                  "SetMark4Action", "SetMark5Action", "SetMark6Action",
@@ -64,6 +71,7 @@ inline constexpr char File[] = "FileMenu";
 inline constexpr char Edit[] = "EditMenu";
 inline constexpr char Format[] = "FormatMenu";
 inline constexpr char View[] = "ViewMenu";
+inline constexpr char Help[] = "HelpMenu";
 inline constexpr char TabsPopup[] = "TabsPopup";
 inline constexpr char UserTabsPopup[] = "UserTabsPopup";
 inline constexpr char EditorPopup[] = "EditorPopup";
@@ -98,7 +106,12 @@ inline constexpr char EditMarksMenu[] = "Edit.Marks";
 inline constexpr char EditOptions[] = "Edit.Options";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
+inline constexpr char FormatFont[] = "Format.Font";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
+
+inline constexpr char HelpGuide[] = "Help.Guide";
+inline constexpr char HelpWeb[] = "Help.Web";
+inline constexpr char HelpAbout[] = "Help.About";
 
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
@@ -122,4 +135,6 @@ inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
 inline constexpr char ProgramTabs[] = "Program.Tabs";
 inline constexpr char ProgramOptions[] = "Program.Options";
+inline constexpr char ProgramHelp[] = "Program.Help";
+inline constexpr char ProgramAbout[] = "Program.About";
 } // namespace TMenuIds

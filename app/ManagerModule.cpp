@@ -25,6 +25,7 @@
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
+#include "ui/HelpCommands.h"
 #include "ui/ManagerForm.h"
 #include "ui/NavigationCommands.h"
 #include "ui/PageControl.h"
@@ -89,6 +90,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FViewCommands = new TViewCommands(this, FMainForm);
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FNavigationCommands = new TNavigationCommands(this);
+    new THelpCommands(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);
@@ -150,11 +152,11 @@ void TManagerModule::CreateMenus()
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
-    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
+    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatFont, FormatEncoding})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorMarksMenu, EditorEncoding});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramTabs, ProgramOptions});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramTabs, ProgramOptions, ProgramHelp, ProgramAbout});
 }
 
 void TManagerModule::WireTabs()

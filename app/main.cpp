@@ -3,6 +3,7 @@
 #include "app/RawFileNames.h"
 #include "config/GeneralConfig.h"
 #include "ui/I18nModule.h"
+#include "ui/ProgramHint.h"
 
 #include <QApplication>
 
@@ -33,6 +34,7 @@ int main(int argc, char* argv[])
 
     TGeneralConfig::LoadConfig();
     TI18nModule i18nModule;
+    TProgramHint programHint;
     // Not QApplication::arguments(): it loses names that are not valid text.
     TMainForm mainForm(TRawFileNames::FromArguments(argc, argv));
     if (mainForm.IsSecondCopy())

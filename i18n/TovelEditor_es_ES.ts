@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>Tovel Editor - About</source>
+        <translation>Tovel Editor - Acerca de</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Click here to open the Tovel Editor program website and then close this dialog.</source>
+        <translation>Pulse aquí para abrir el sitio web de Tovel Editor y cerrar después este diálogo.</translation>
+    </message>
+    <message>
+        <source>Click here to open your default email program in order to write an email asking for Tovel Editor information, support, etc.</source>
+        <translation>Pulse aquí para abrir su programa de correo predeterminado y escribir un correo pidiendo información, soporte, etc. sobre Tovel Editor.</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tovel Editor developers. Free to use, copy and share.</source>
+        <translation>Copyright © los desarrolladores de Tovel Editor. Libre para usar, copiar y compartir.</translation>
+    </message>
+    <message>
+        <source>Missing program help! Reinstall Tovel Editor!</source>
+        <translation>¡Falta la ayuda del programa! ¡Reinstale Tovel Editor!</translation>
+    </message>
+</context>
+<context>
     <name>TBookmarkCommands</name>
     <message>
         <source>Set mark %1</source>
@@ -48,6 +75,29 @@
     <message>
         <source>Text files|*.txt|</source>
         <translation>Archivos de texto|*.txt|</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorFontForm</name>
+    <message>
+        <source>Tovel Editor - Editor font</source>
+        <translation>Tovel Editor - Fuente del editor</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Nombre de la fuente</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de la fuente</translation>
     </message>
 </context>
 <context>
@@ -138,6 +188,49 @@
     <message>
         <source>Sorry, an error ocurr: &quot;%1&quot;</source>
         <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THelpCommands</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Missing program help!</source>
+        <translation>¡Falta la ayuda del programa!</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Editor font</source>
+        <translation>Fuente del editor</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>Tovel Editor history</source>
+        <translation>Historial de Tovel Editor</translation>
+    </message>
+    <message>
+        <source>The Tovel Editor history file are missing,... maybe you need to reinstall Tovel Editor?</source>
+        <translation>Falta el archivo de historial de Tovel Editor... ¿quizás necesite reinstalar Tovel Editor?</translation>
     </message>
 </context>
 <context>
@@ -332,6 +425,13 @@
     <message>
         <source>Showing %1 of %2 tabs</source>
         <translation>Mostrando %1 de %2 pestañas</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramWeb</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program of the desktop accepted the address.</source>
+        <translation>No se puede abrir &quot;%1&quot;: ningún programa del escritorio aceptó la dirección.</translation>
     </message>
 </context>
 <context>

@@ -305,7 +305,8 @@ private slots:
         for (QAction* action : popup->actions())
             names.append(action->isSeparator() ? "-" : action->objectName());
         QCOMPARE(names, (QStringList{"FullScreenAction", "OnTopAction", "-", "MainMenuAction", "BrotherFilesAction",
-                                     "StatusBarAction", "-", "OpenTabsAction", "-", "OptionsAction"}));
+                                     "StatusBarAction", "-", "OpenTabsAction", "-", "OptionsAction", "-", "HelpAction",
+                                     "SupportAction", "-", "HistoryAction", "AboutAction"}));
         QTimer::singleShot(0, popup, [popup] { popup->close(); });
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QSignalSpy shown(popup, &QMenu::aboutToShow);
