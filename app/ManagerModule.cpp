@@ -26,6 +26,7 @@
 #include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/HelpCommands.h"
+#include "ui/LanguageMenu.h"
 #include "ui/ManagerForm.h"
 #include "ui/NavigationCommands.h"
 #include "ui/PageControl.h"
@@ -91,6 +92,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FNavigationCommands = new TNavigationCommands(this);
     new THelpCommands(this);
+    new TLanguageMenu(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
     FMainForm->setCentralWidget(FManagerForm);

@@ -314,6 +314,13 @@
     </message>
 </context>
 <context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
     <name>TLossySaveQuestion</name>
     <message>
         <source>The file &quot;%1&quot; contains characters that %2 cannot hold; they would be saved as &quot;?&quot;. Do you want to save it as %3 instead?</source>
