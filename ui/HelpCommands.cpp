@@ -31,7 +31,8 @@ THelpCommands::THelpCommands(TManagerModule* manager)
         manager->MainForm()->addAction(action);
         return action;
     };
-    HelpAction = add(TCommandIds::HelpAction, "Help", tr("Help"), QKeySequence(Qt::Key_F1), [this] {
+    // F1 is the language help's, for the word at the caret.
+    HelpAction = add(TCommandIds::HelpAction, "Help", tr("Help"), {}, [this] {
         if (!TProgramHelp::Open())
             FManager->SetStatusMessage(tr("Missing program help!"));
     });

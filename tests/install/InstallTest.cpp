@@ -114,9 +114,15 @@ private slots:
         while (it.hasNext())
             installed.append(QDir(FPrefix.path()).relativeFilePath(it.next()));
         installed.sort();
+        // The guide's pages come and go with its text; its entry pages must be there.
+        const QString help = "lib/tovel-editor/Help/";
+        for (const char* page : {"en-US/index.html", "es-ES/index.html", "guide.css"})
+            QVERIFY2(installed.contains(help + page), page);
+        installed.removeIf([&](const QString& path) { return path.startsWith(help); });
         const QString id = TProgramIdentity::DesktopId();
         const QStringList expected{
             "bin/tovel-editor",
+            "lib/tovel-editor/Docs/History.txt",
             "lib/tovel-editor/I18n/TovelEditor_es_ES.qm",
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
