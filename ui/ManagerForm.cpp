@@ -2,6 +2,7 @@
 
 #include "ui/BrotherFilesListBox.h"
 #include "ui/PageControl.h"
+#include "ui/Retranslator.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -18,6 +19,8 @@ TManagerForm::TManagerForm(QWidget* parent)
     setObjectName(QStringLiteral("ManagerForm"));
     EditorTabsWrapperPanel->setObjectName(QStringLiteral("EditorTabsWrapperPanel"));
     EditorTabs->setObjectName(QStringLiteral("EditorTabs"));
+    // The documents' captions are their file names, whatever the language.
+    EditorTabs->TabBar()->setProperty(TRetranslator::KeepTextsProperty, true);
     UserTabsSplitter->setObjectName(QStringLiteral("UserTabsSplitter"));
     UserTabs->setObjectName(QStringLiteral("UserTabs"));
 

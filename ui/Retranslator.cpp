@@ -71,6 +71,8 @@ void TRetranslator::RetranslateInterface() const
 
     QSet<QAction*> actions;
     for (QWidget* widget : QApplication::allWidgets()) {
+        if (widget->property(KeepTextsProperty).toBool())
+            continue;
         update(widget->windowTitle(), [widget](const QString& text) { widget->setWindowTitle(text); });
         update(widget->toolTip(), [widget](const QString& text) { widget->setToolTip(text); });
         update(widget->statusTip(), [widget](const QString& text) { widget->setStatusTip(text); });

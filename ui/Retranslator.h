@@ -27,8 +27,11 @@ public:
     // itself when it came from no translation.
     QString Retranslate(const QString& shown) const;
     // Gives the captions, hints and titles of every widget and command the
-    // current language.
+    // current language. A widget with the property KeepTextsProperty set
+    // keeps its texts: they are the user's (file names), not the program's.
     void RetranslateInterface() const;
+
+    static constexpr const char* KeepTextsProperty = "tovelKeepTexts";
 
 private:
     struct TKey

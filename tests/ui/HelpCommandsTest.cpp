@@ -153,6 +153,8 @@ private slots:
         TEditorFixture fixture;
         fixture.Start();
         bool timerSet = false;
+        bool helpOpened = false;
+        TUrlCatcher catcher({"file"});
         QString version;
         OnModal([&](QWidget* modal) {
             auto* about = qobject_cast<TAboutForm*>(modal);
@@ -162,10 +164,14 @@ private slots:
             version = about->VersionLabel->text();
             // Whatever the machine's audio, playing neither fails nor blocks.
             about->PlaySound();
+            // F1 opens the guide and leaves the box open.
+            QTest::keyRelease(about, Qt::Key_F1);
+            helpOpened = catcher.Urls.size() == 1 && catcher.Urls[0].isLocalFile() && about->isVisible();
             QTest::keyRelease(about, Qt::Key_Escape);
         });
         fixture.Manager()->MainActions()->Find("AboutAction")->trigger();
         QVERIFY(timerSet);
+        QVERIFY(helpOpened);
         QCOMPARE(version, QString("version 2017.2"));
         QVERIFY(!QApplication::activeModalWidget());
 

@@ -108,6 +108,18 @@ private slots:
         QCOMPARE(TInterfaceConfig::Values.Language, QString("en-US"));
     }
 
+    void documentCaptionsStayAsTheyAre()
+    {
+        TEditorFixture fixture;
+        // A file whose name is also a caption of the program.
+        const QString path = fixture.Environment().WriteFile("Save", "text");
+        fixture.Start();
+        fixture.Open(path);
+        LanguageAction(fixture.Manager(), "es-ES")->trigger();
+        QVERIFY(fixture.Captions().contains("Save"));
+        QCOMPARE(fixture.Manager()->FileCommands()->SaveAction->text(), QString("Guardar"));
+    }
+
     void restartKeepsTheLanguage()
     {
         TEditorFixture fixture;
