@@ -65,12 +65,15 @@ inline constexpr char CodeProposalAction[] = "CodeProposalAction";
 inline constexpr char CodeCompletionAction[] = "CodeCompletionAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
+inline constexpr char EditorFontAction[] = "EditorFontAction";
 // View
 inline constexpr char FullScreenAction[] = "FullScreenAction";
 inline constexpr char OnTopAction[] = "OnTopAction";
 inline constexpr char MainMenuAction[] = "MainMenuAction";
 inline constexpr char StatusBarAction[] = "StatusBarAction";
 inline constexpr char EditorPreviewAction[] = "EditorPreviewAction";
+inline constexpr char BrotherFilesAction[] = "BrotherFilesAction";
+inline constexpr char OpenTabsAction[] = "OpenTabsAction";
 // Status bar
 inline constexpr char CaretVisibleAction[] = "CaretVisibleAction";
 inline constexpr char EditorModifiedAction[] = "EditorModifiedAction";
@@ -78,6 +81,12 @@ inline constexpr char ExploreAction[] = "ExploreAction";
 inline constexpr char WordwrapAction[] = "WordwrapAction";
 inline constexpr char CapsLockAction[] = "CapsLockAction";
 inline constexpr char NumLockAction[] = "NumLockAction";
+// Help
+inline constexpr char HelpAction[] = "HelpAction";
+inline constexpr char HistoryAction[] = "HistoryAction";
+inline constexpr char WebsiteAction[] = "WebsiteAction";
+inline constexpr char SupportAction[] = "SupportAction";
+inline constexpr char AboutAction[] = "AboutAction";
 // Bookmarks, index 0 for bookmark 1
 inline constexpr const char* SetMarkActions[] = {"SetMark1Action", "SetMark2Action", "SetMark3Action",
                                                  "SetMark4Action", "SetMark5Action", "SetMark6Action",
@@ -140,11 +149,17 @@ inline constexpr char SearchResults[] = "Search.Results";
 inline constexpr char SearchFiles[] = "Search.Files";
 
 inline constexpr char FormatWrap[] = "Format.Wrap";
+inline constexpr char FormatFont[] = "Format.Font";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
 inline constexpr char FormatSyntax[] = "Format.Syntax";
 
+inline constexpr char HelpGuide[] = "Help.Guide";
+inline constexpr char HelpWeb[] = "Help.Web";
+inline constexpr char HelpAbout[] = "Help.About";
+
 inline constexpr char ViewWindow[] = "View.Window";
 inline constexpr char ViewPanels[] = "View.Panels";
+inline constexpr char ViewTabs[] = "View.Tabs";
 
 inline constexpr char HelpUpdate[] = "Help.Update";
 
@@ -172,7 +187,10 @@ inline constexpr char EditorSyntax[] = "Editor.Syntax";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
+inline constexpr char ProgramTabs[] = "Program.Tabs";
 inline constexpr char ProgramOptions[] = "Program.Options";
 inline constexpr char ProgramPlugins[] = "Program.Plugins";
 inline constexpr char ProgramUpdate[] = "Program.Update";
+inline constexpr char ProgramHelp[] = "Program.Help";
+inline constexpr char ProgramAbout[] = "Program.About";
 } // namespace TMenuIds

@@ -254,6 +254,7 @@ void TFileCommands::TakeNewName(TEditorModule* module, const QString& path)
     module->SetCaption(QFileInfo(path).fileName());
     if (THighlighter* highlighter = THighlighterChooser::ChooseForNewName(*FManager->SyntaxModule(), path))
         TSyntaxModule::Attach(module->Editor(), highlighter);
+    emit SavedUnderNewName(module);
 }
 
 void TFileCommands::AfterSave(TEditorModule* module)

@@ -46,6 +46,8 @@ signals:
     // A save of the document ended, under its name or a new one; the file
     // may be unchanged when writing failed.
     void Saved(TEditorModule* module);
+    // A document took the name it was saved under ("Save as", or the first save).
+    void SavedUnderNewName(TEditorModule* module);
 
 private:
     void CreateActions();

@@ -35,7 +35,10 @@
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
+#include "ui/HelpCommands.h"
+#include "ui/LanguageMenu.h"
 #include "ui/ManagerForm.h"
+#include "ui/NavigationCommands.h"
 #include "ui/PageControl.h"
 #include "ui/ViewCommands.h"
 
@@ -99,6 +102,9 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FSearchCommands = new TSearchCommands(this);
     FSyntaxCommands = new TSyntaxCommands(this);
+    FNavigationCommands = new TNavigationCommands(this);
+    new THelpCommands(this);
+    new TLanguageMenu(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FPrintCommands = new TPrintCommands(this);
     FExportCommands = new TExportCommands(this);
@@ -169,13 +175,14 @@ void TManagerModule::CreateMenus()
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions, EditHelp})->Menu();
-    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding, FormatSyntax})->Menu();
-    menu(Help, tr("&Help"), MainHelp, {HelpUpdate});
+    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatFont, FormatEncoding, FormatSyntax})->Menu();
+    menu(Help, tr("&Help"), MainHelp, {HelpGuide, HelpWeb, HelpUpdate, HelpAbout});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu,
                                                 EditorEncoding, EditorSyntax, EditorRun, EditorHelp, EditorPlugins});
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramUpdate, ProgramPlugins});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramTabs, ProgramOptions, ProgramHelp,
+                                                  ProgramAbout, ProgramUpdate, ProgramPlugins});
 }
 
 void TManagerModule::WireTabs()
@@ -253,6 +260,7 @@ TEditorModule* TManagerModule::CreateEditor()
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
     UpdateEditorPreview();
+    FNavigationCommands->DocumentCreated();
     FMainActions->UpdateActions();
     return module;
 }
@@ -281,6 +289,7 @@ void TManagerModule::SetCurrentEditorFromActiveTab()
     FEncodingCommands->UpdateEncodingDisplay();
     FViewCommands->UpdateStatusBar();
     UpdateEditorPreview();
+    FNavigationCommands->RefreshBrotherFiles(false);
     FMainActions->UpdateActions();
 }
 

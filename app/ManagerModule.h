@@ -26,6 +26,7 @@ class TMainForm;
 class TPrintCommands;
 class TManagerForm;
 class TPluginCommands;
+class TNavigationCommands;
 class TRecentFilesCommands;
 class TSearchCommands;
 class TProgramLinkCommands;
@@ -85,6 +86,7 @@ public:
     TLangHelpCommands* LangHelpCommands() const { return FLangHelpCommands; }
     TDocumentPreview* DocumentPreview() const { return FDocumentPreview; }
     TSyntaxCommands* SyntaxCommands() const { return FSyntaxCommands; }
+    TNavigationCommands* NavigationCommands() const { return FNavigationCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -184,6 +186,7 @@ private:
     TBookmarkCommands* FBookmarkCommands = nullptr;
     TSearchCommands* FSearchCommands = nullptr;
     TSyntaxCommands* FSyntaxCommands = nullptr;
+    TNavigationCommands* FNavigationCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;

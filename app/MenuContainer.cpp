@@ -37,6 +37,14 @@ void TMenuContainer::AddActions(const QString& group, const QList<QAction*>& act
     Rebuild();
 }
 
+void TMenuContainer::AddActionBefore(const QString& group, QAction* before, QAction* action)
+{
+    QList<QAction*>& entries = Group(group);
+    const qsizetype index = entries.indexOf(before);
+    entries.insert(index < 0 ? entries.size() : index, action);
+    Rebuild();
+}
+
 QMenu* TMenuContainer::AddMenu(const QString& group, const QString& title, const QString& objectName)
 {
     auto* menu = new QMenu(title, FHost);

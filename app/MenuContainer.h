@@ -25,6 +25,9 @@ public:
 
     void AddAction(const QString& group, QAction* action);
     void AddActions(const QString& group, const QList<QAction*>& actions);
+    // Enters `action` in `group` just before `before`, or last when `before`
+    // is not in the group.
+    void AddActionBefore(const QString& group, QAction* before, QAction* action);
     // A submenu of the host, entered in `group`.
     QMenu* AddMenu(const QString& group, const QString& title, const QString& objectName);
 

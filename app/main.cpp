@@ -5,6 +5,7 @@
 #include "config/GeneralConfig.h"
 #include "plugins/PluginInstaller.h"
 #include "ui/I18nModule.h"
+#include "ui/ProgramHint.h"
 
 #include <QApplication>
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[])
     if (TBehaviourConfig::Values.FirstRun)
         TPluginInstaller::InstallShipped(TPluginInstaller::ShippedPluginsDir(), TGeneralConfig::GetPluginsDir());
     TI18nModule i18nModule;
+    TProgramHint programHint;
     // Not QApplication::arguments(): it loses names that are not valid text.
     TMainForm mainForm(TRawFileNames::FromArguments(argc, argv));
     if (mainForm.IsSecondCopy())

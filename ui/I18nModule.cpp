@@ -34,6 +34,8 @@ TI18nModule::TI18nModule(QObject* parent)
     : QObject(parent)
 {
     Singleton = this;
+    FTranslator = std::make_unique<TRetranslator>();
+    QCoreApplication::installTranslator(FTranslator.get());
     SetLanguage(TInterfaceConfig::Values.Language);
     TGeneralConfig::SetWriteFailureReporter([this](const QString& message) { ShowError(message); });
 }
@@ -62,33 +64,75 @@ QString TI18nModule::CatalogueDirectory()
 
 bool TI18nModule::SetLanguage(const QString& cultureName)
 {
-    for (auto* translator : {FTranslator.get(), FQtTranslator.get()})
-        if (translator)
-            QCoreApplication::removeTranslator(translator);
-    FTranslator.reset();
+    if (FQtTranslator)
+        QCoreApplication::removeTranslator(FQtTranslator.get());
     FQtTranslator.reset();
     FLanguage = cultureName;
 
     // English is built in; a missing catalogue leaves it in place.
     const QLocale locale(QString(cultureName).replace(QLatin1Char('-'), QLatin1Char('_')));
-    if (locale.language() == QLocale::English)
-        return true;
-    if (locale.language() == QLocale::C)
-        return false; // not a culture we know
-
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(locale, QStringLiteral("TovelEditor"), QStringLiteral("_"), CatalogueDirectory()))
-        return false;
-    QCoreApplication::installTranslator(translator.get());
-    FTranslator = std::move(translator);
-
-    auto qtTranslator = std::make_unique<QTranslator>();
-    if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qtTranslator.get());
-        FQtTranslator = std::move(qtTranslator);
+    std::unique_ptr<QTranslator> catalogue;
+    bool known = true;
+    if (locale.language() == QLocale::C) {
+        known = false; // not a culture we know
+    } else if (locale.language() != QLocale::English) {
+        catalogue = std::make_unique<QTranslator>();
+        if (!catalogue->load(locale, QStringLiteral("TovelEditor"), QStringLiteral("_"), CatalogueDirectory())) {
+            catalogue.reset();
+            known = false;
+        }
     }
+    const bool translated = catalogue != nullptr;
+    FTranslator->SetCatalogue(std::move(catalogue));
+    // Installed again, so that Qt's own widgets hear of the change.
+    QCoreApplication::removeTranslator(FTranslator.get());
+    QCoreApplication::installTranslator(FTranslator.get());
+
+    if (translated) {
+        auto qtTranslator = std::make_unique<QTranslator>();
+        if (qtTranslator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qtTranslator.get());
+            FQtTranslator = std::move(qtTranslator);
+        }
+    }
+    return known;
+}
+
+bool TI18nModule::SwitchLanguage(const QString& cultureName)
+{
+    if (!SetLanguage(cultureName))
+        return false;
+    FTranslator->RetranslateInterface();
+    TInterfaceConfig::Values.Language = cultureName;
+    TInterfaceConfig::SaveConfig();
+    emit LanguageChanged();
     return true;
+}
+
+QStringList TI18nModule::Cultures()
+{
+    QStringList cultures{QStringLiteral("en-US")};
+    const QStringList catalogues =
+        QDir(CatalogueDirectory()).entryList({QStringLiteral("TovelEditor_*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& catalogue : catalogues) {
+        QString culture = catalogue.mid(int(qstrlen("TovelEditor_")));
+        culture.chop(int(qstrlen(".qm")));
+        cultures.append(culture.replace(u'_', u'-'));
+    }
+    return cultures;
+}
+
+QString TI18nModule::NativeName(const QString& cultureName)
+{
+    const QLocale locale(QString(cultureName).replace(u'-', u'_'));
+    // Not "American English": the interface has one English.
+    if (locale.language() == QLocale::English)
+        return QStringLiteral("English");
+    QString name = locale.nativeLanguageName();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    return name;
 }
 
 QString TI18nModule::Caption(TMessageKind kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/DialogResponder.h"
+#include "ui/Retranslator.h"
 
 #include <QObject>
 #include <QTranslator>
@@ -24,6 +25,12 @@ public:
 
     // Culture names as stored in the settings: "en-US", "es-ES".
     bool SetLanguage(const QString& cultureName);
+    // Switches the running interface to `cultureName` and stores the choice.
+    bool SwitchLanguage(const QString& cultureName);
+    // English, built in, and every language with a catalogue beside the program.
+    static QStringList Cultures();
+    // A culture's name in its own language: "English", "Español".
+    static QString NativeName(const QString& cultureName);
     QString Language() const { return FLanguage; }
     static QString CatalogueDirectory();
 
@@ -57,6 +64,6 @@ signals:
 
 private:
     QString FLanguage;
-    std::unique_ptr<QTranslator> FTranslator;
+    std::unique_ptr<TRetranslator> FTranslator;
     std::unique_ptr<QTranslator> FQtTranslator;
 };

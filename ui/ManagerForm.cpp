@@ -1,6 +1,8 @@
 #include "ui/ManagerForm.h"
 
+#include "ui/BrotherFilesListBox.h"
 #include "ui/PageControl.h"
+#include "ui/Retranslator.h"
 
 #include <QSplitter>
 #include <QVBoxLayout>
@@ -8,15 +10,19 @@
 TManagerForm::TManagerForm(QWidget* parent)
     : QWidget(parent)
     , EditorTabsWrapperPanel(new QWidget)
-    , PreviewSplitter(new QSplitter(Qt::Vertical, EditorTabsWrapperPanel))
+    , PreviewSplitter(new QSplitter(Qt::Vertical))
     , EditorTabs(new TPageControl)
     , PreviewPanel(new QWidget)
+    , BrotherFilesSplitter(new QSplitter(Qt::Horizontal, EditorTabsWrapperPanel))
+    , BrotherFilesListBox(new TBrotherFilesListBox)
     , UserTabsSplitter(new QSplitter(Qt::Vertical))
     , UserTabs(new TPageControl)
 {
     setObjectName(QStringLiteral("ManagerForm"));
     EditorTabsWrapperPanel->setObjectName(QStringLiteral("EditorTabsWrapperPanel"));
     EditorTabs->setObjectName(QStringLiteral("EditorTabs"));
+    // The documents' captions are their file names, whatever the language.
+    EditorTabs->TabBar()->setProperty(TRetranslator::KeepTextsProperty, true);
     UserTabsSplitter->setObjectName(QStringLiteral("UserTabsSplitter"));
     UserTabs->setObjectName(QStringLiteral("UserTabs"));
     PreviewSplitter->setObjectName(QStringLiteral("PreviewSplitter"));
@@ -35,7 +41,14 @@ TManagerForm::TManagerForm(QWidget* parent)
 
     auto* wrapperLayout = new QVBoxLayout(EditorTabsWrapperPanel);
     wrapperLayout->setContentsMargins(0, 0, 0, 0);
-    wrapperLayout->addWidget(PreviewSplitter);
+    BrotherFilesSplitter->setObjectName(QStringLiteral("BrotherFilesSplitter"));
+    BrotherFilesSplitter->setHandleWidth(4);
+    BrotherFilesSplitter->setChildrenCollapsible(false);
+    BrotherFilesSplitter->addWidget(PreviewSplitter);
+    BrotherFilesSplitter->addWidget(BrotherFilesListBox);
+    BrotherFilesSplitter->setStretchFactor(0, 1);
+    BrotherFilesListBox->hide();
+    wrapperLayout->addWidget(BrotherFilesSplitter);
 
     UserTabsSplitter->setHandleWidth(4);
     UserTabsSplitter->setChildrenCollapsible(false);

@@ -3,10 +3,12 @@
 #include <QWidget>
 
 class QSplitter;
+class TBrotherFilesListBox;
 class TPageControl;
 
 // The tabbed editor area that fills the main window: the document tabs on top,
-// the bottom strip for help and search-result tabs below them.
+// the bottom strip for help and search-result tabs below them, the brother
+// files list at the right of the document tabs.
 class TManagerForm : public QWidget
 {
     Q_OBJECT
@@ -19,6 +21,9 @@ public:
     QSplitter* PreviewSplitter;
     TPageControl* EditorTabs;
     QWidget* PreviewPanel;
+    // The preview splitter at the left, the brother files list at the right.
+    QSplitter* BrotherFilesSplitter;
+    TBrotherFilesListBox* BrotherFilesListBox;
     QSplitter* UserTabsSplitter;
     TPageControl* UserTabs;
 };

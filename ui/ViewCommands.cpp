@@ -18,6 +18,7 @@
 #include "syntax/LongLineView.h"
 #include "syntax/SyntaxModule.h"
 #include "ui/BookmarkGlyphs.h"
+#include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
 #include "ui/StatusBar.h"
@@ -131,6 +132,9 @@ TViewCommands::TViewCommands(TManagerModule* manager, TMainForm* mainForm)
     clipboardChanged();
 
     ApplyInterfaceSettings();
+    // Texts made from formats follow a change of language.
+    if (TI18nModule* i18n = TI18nModule::Instance())
+        connect(i18n, &TI18nModule::LanguageChanged, this, &TViewCommands::LanguageChanged);
 }
 
 void TViewCommands::CreateActions()
@@ -227,6 +231,12 @@ void TViewCommands::CreateActions()
     RedoAction = add(TCommandIds::RedoAction, "Edit", tr("Redo"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                      [this] { RunWithHighlighterOff(&QsciScintilla::redo); });
 
+    ApplyHints();
+    actions->AddUpdateHandler([this] { UpdateActions(); });
+}
+
+void TViewCommands::ApplyHints()
+{
     const std::pair<QAction*, QString> hints[] = {
         {CutAction, tr("Cut|Cuts the selection and puts it on the Clipboard")},
         {CopyAction, tr("Copy|Copies the selection and puts it on the Clipboard")},
@@ -238,7 +248,15 @@ void TViewCommands::CreateActions()
         action->setToolTip(hint.section(u'|', 0, 0));
         action->setStatusTip(hint.section(u'|', 1));
     }
-    actions->AddUpdateHandler([this] { UpdateActions(); });
+}
+
+void TViewCommands::LanguageChanged()
+{
+    ApplyHints();
+    UpdateStatusBar();
+    UpdateActions();
+    if (!StatusTimer.isActive())
+        FMainForm->setWindowTitle(tr("Tovel Editor"));
 }
 
 void TViewCommands::CreateMenus()
@@ -247,7 +265,7 @@ void TViewCommands::CreateMenus()
     TActionList* actions = FManager->MainActions();
     TMenuContainer* view = actions->AddMenuContainer(
         TMenuIds::View, actions->MenuContainer(MainMenu)->AddMenu(MainView, tr("&View"), QStringLiteral("ViewMenu")),
-        {ViewWindow, ViewPanels});
+        {ViewWindow, ViewPanels, ViewTabs});
     view->AddActions(ViewWindow, {FullScreenAction, OnTopAction});
     view->AddActions(ViewPanels, {MainMenuAction, StatusBarAction});
     ViewMenu = view->Menu();

@@ -83,6 +83,9 @@ protected:
 private:
     void CreateActions();
     void CreateMenus();
+    // The hints of the edit commands: a short one and a longer one.
+    void ApplyHints();
+    void LanguageChanged();
     void UpdateActions();
     void KeysStateTimerTimer();
     void SetWordwrap(bool wrap);

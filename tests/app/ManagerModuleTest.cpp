@@ -38,27 +38,31 @@ private slots:
     void startupWithNothing_data()
     {
         QTest::addColumn<bool>("firstRun");
-        QTest::newRow("first run") << true;
-        QTest::newRow("later run") << false;
+        QTest::addColumn<QString>("caption");
+        // The history shipped beside the program greets a first run.
+        QTest::newRow("first run") << true << "Tovel Editor history";
+        QTest::newRow("later run") << false << "New 1";
     }
 
     void startupWithNothing()
     {
         QFETCH(bool, firstRun);
+        QFETCH(QString, caption);
         TEditorFixture fixture;
         TBehaviourConfig::Values.FirstRun = firstRun;
         fixture.Start();
-        QCOMPARE(fixture.Captions(), QStringList{"New 1"});
-        QCOMPARE(fixture.CurrentCaption(), QString("New 1"));
+        QCOMPARE(fixture.Captions(), QStringList{caption});
+        QCOMPARE(fixture.CurrentCaption(), caption);
     }
 
     void firstRunIgnoresClipboardAndCommandLine()
     {
         TEditorFixture fixture;
+        TBehaviourConfig::Values.FirstRun = true;
         const QString file = fixture.Environment().WriteFile("a.txt", "alpha");
         QApplication::clipboard()->setText("copied");
         fixture.Start({file});
-        QCOMPARE(fixture.Captions(), QStringList{"New 1"});
+        QCOMPARE(fixture.Captions(), QStringList{"Tovel Editor history"});
     }
 
     void laterRunOpensClipboardThenCommandLine()
@@ -294,6 +298,7 @@ private slots:
     void exitCommandClosesWindowAndEndsFirstRun()
     {
         TEditorFixture fixture;
+        TBehaviourConfig::Values.FirstRun = true;
         fixture.Start();
         fixture.Manager()->FileCommands()->ExitAction->trigger();
         QTRY_VERIFY(!fixture.Form()->isVisible());

@@ -3,6 +3,7 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
+#include "config/BehaviourConfig.h"
 #include "config/GeneralConfig.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
@@ -13,8 +14,11 @@
 
 TEditorFixture::TEditorFixture()
 {
-    // The fresh home has no settings files: every value is its default.
+    // The fresh home has no settings files: every value is its default,
+    // except that the program has run before. A first run opens the history
+    // shipped beside the program; the tests of the first run ask for one.
     TGeneralConfig::LoadConfig();
+    TBehaviourConfig::Values.FirstRun = false;
     QApplication::clipboard()->clear();
 }
 

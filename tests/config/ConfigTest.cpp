@@ -167,6 +167,8 @@ private slots:
     void firstRunThenNormalRun()
     {
         TEditorFixture fixture;
+        // Read again: the fixture plays a user who has run the program before.
+        TGeneralConfig::LoadConfig();
         const QString dir = TGeneralConfig::GetUserConfigIniDir();
         QVERIFY2(QDir(dir).exists(), "start-up creates the INI directory");
         QVERIFY(TBehaviourConfig::Values.FirstRun);

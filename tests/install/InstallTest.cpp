@@ -122,9 +122,15 @@ private slots:
         QVERIFY(proposals.contains("lib/tovel-editor/Proposal/Python/Code.src"));
         for (const QString& proposal : std::as_const(proposals))
             QVERIFY2(proposal.endsWith("/Code.src"), qPrintable(proposal));
+        // The guide's pages come and go with its text; its entry pages must be there.
+        const QString help = "lib/tovel-editor/Help/";
+        for (const char* page : {"en-US/index.html", "es-ES/index.html", "guide.css"})
+            QVERIFY2(installed.contains(help + page), page);
+        installed.removeIf([&](const QString& path) { return path.startsWith(help); });
         const QString id = TProgramIdentity::DesktopId();
         const QStringList expected{
             "bin/tovel-editor",
+            "lib/tovel-editor/Docs/History.txt",
             "lib/tovel-editor/I18n/TovelEditor_es_ES.qm",
             "lib/tovel-editor/Plugins/Brindle/Images/GUIDItem.bmp",
             "lib/tovel-editor/Plugins/Brindle/Images/GUIDNBItem.bmp",

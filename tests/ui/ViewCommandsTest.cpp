@@ -305,9 +305,10 @@ private slots:
         for (QAction* action : popup->actions())
             names.append(action->isSeparator() ? "-" : action->objectName());
         // The plug-ins' item stays hidden while no plug-in uses it.
-        QCOMPARE(names, (QStringList{"FullScreenAction", "OnTopAction", "-", "MainMenuAction", "StatusBarAction",
-                                     "EditorPreviewAction", "-", "OptionsAction", "-", "UpdateAction", "-",
-                                     "ProgramPluginsItem"}));
+        QCOMPARE(names, (QStringList{"FullScreenAction", "OnTopAction", "-", "MainMenuAction", "BrotherFilesAction",
+                                     "StatusBarAction", "EditorPreviewAction", "-", "OpenTabsAction", "-",
+                                     "OptionsAction", "-", "HelpAction", "SupportAction", "-", "HistoryAction",
+                                     "AboutAction", "-", "UpdateAction", "-", "ProgramPluginsItem"}));
         QTimer::singleShot(0, popup, [popup] { popup->close(); });
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QSignalSpy shown(popup, &QMenu::aboutToShow);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class TManagerModule;
+
+// The "Help" menu: the user's guide, the history of releases, the web site,
+// the support page and the about box; and the editor font command of the
+// "Format" menu, which opens its dialog.
+class THelpCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit THelpCommands(TManagerModule* manager);
+
+    static QString HistoryFilePath();
+
+    // Opens the history of releases as a new, unnamed document.
+    void ShowHistory();
+    // Asks for the editors' font, stores it and gives it to every document.
+    void ChooseEditorFont();
+
+    QAction* HelpAction;
+    QAction* HistoryAction;
+    QAction* WebsiteAction;
+    QAction* SupportAction;
+    QAction* AboutAction;
+    QAction* EditorFontAction;
+    QMenu* HelpMenu;
+
+private:
+    TManagerModule* FManager;
+};
