@@ -31,6 +31,9 @@ inline constexpr char CopyAction[] = "CopyAction";
 inline constexpr char PasteAction[] = "PasteAction";
 inline constexpr char DeleteAction[] = "DeleteAction";
 inline constexpr char SelectAllAction[] = "SelectAllAction";
+// Search
+inline constexpr char SearchInFilesAction[] = "SearchInFilesAction";
+inline constexpr char ReplaceInFilesAction[] = "ReplaceInFilesAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
 // View
@@ -52,6 +55,9 @@ namespace TMenuIds {
 inline constexpr char MainMenu[] = "MainMenu";
 inline constexpr char File[] = "FileMenu";
 inline constexpr char Edit[] = "EditMenu";
+inline constexpr char Search[] = "SearchMenu";
+// The editor menu's "Search" submenu: the same groups as the main one.
+inline constexpr char EditorSearch[] = "EditorSearchPopup";
 inline constexpr char Format[] = "FormatMenu";
 inline constexpr char View[] = "ViewMenu";
 inline constexpr char TabsPopup[] = "TabsPopup";
@@ -81,6 +87,11 @@ inline constexpr char EditUndo[] = "Edit.Undo";
 inline constexpr char EditClipboard[] = "Edit.Clipboard";
 inline constexpr char EditOptions[] = "Edit.Options";
 
+inline constexpr char SearchRapid[] = "Search.Rapid";
+inline constexpr char SearchAdvanced[] = "Search.Advanced";
+inline constexpr char SearchResults[] = "Search.Results";
+inline constexpr char SearchFiles[] = "Search.Files";
+
 inline constexpr char FormatWrap[] = "Format.Wrap";
 inline constexpr char FormatEncoding[] = "Format.Encoding";
 
@@ -95,6 +106,7 @@ inline constexpr char UserTabsClose[] = "UserTabs.Close";
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorSearchMenu[] = "Editor.Search";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";

@@ -19,6 +19,7 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "search/FilesSearchCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -86,6 +87,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FFilesSearchCommands = new TFilesSearchCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -146,9 +148,16 @@ void TManagerModule::CreateMenus()
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
+    const QStringList searchGroups{SearchRapid, SearchAdvanced, SearchResults, SearchFiles};
+    menu(TMenuIds::Search, tr("&Search"), MainSearch, searchGroups);
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorEncoding});
+    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchMenu, EditorEncoding});
+    FMainActions->AddMenuContainer(
+        EditorSearch,
+        FMainActions->MenuContainer(TMenuIds::EditorPopup)
+            ->AddMenu(EditorSearchMenu, tr("Search"), QString::fromLatin1(EditorSearch)),
+        searchGroups);
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
 }

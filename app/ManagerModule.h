@@ -18,6 +18,7 @@ class TEditorModule;
 class TEncodingCommands;
 class TFileCommands;
 class TFileOpener;
+class TFilesSearchCommands;
 class TMainForm;
 class TManagerForm;
 class TRecentFilesCommands;
@@ -65,6 +66,7 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TFilesSearchCommands* FilesSearchCommands() const { return FFilesSearchCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -161,4 +163,5 @@ private:
     TViewCommands* FViewCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
+    TFilesSearchCommands* FFilesSearchCommands = nullptr;
 };
