@@ -6,8 +6,13 @@
 
 #include "bench/PeakMemory.h"
 #include "search/FilesSearch.h"
+#include "search/SearchResultModule.h"
+#include "search/SearchResultsModel.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QHeaderView>
+#include <QTreeView>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProcess>
 #include <QStandardPaths>
@@ -77,6 +82,34 @@ void Program(benchmark::State& state, const TQueryCase& query, const QString& ro
     Found[std::string("program ") + name] = {matches, files};
 }
 
+// A results tab for `count` files: made, shown and painted, then sorted by
+// name and by count, as clicks on the headers do.
+void ResultsTab(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    QList<TFileMatches> results;
+    for (int i = 0; i < count; ++i)
+        results.append({QStringLiteral("/usr/include/folder%1/file%2.h").arg(i % 97).arg(i), 1000 + i, 1 + i % 13});
+    double showMs = 0;
+    double sortMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        TSearchResultModule module(nullptr, {QStringLiteral("QString"), false, {}}, results);
+        module.resize(1000, 300);
+        module.show();
+        QCoreApplication::processEvents();
+        showMs += double(timer.nsecsElapsed()) / 1e6;
+        timer.restart();
+        module.List()->header()->setSortIndicator(TSearchResultsModel::NameColumn, Qt::AscendingOrder);
+        module.List()->header()->setSortIndicator(TSearchResultsModel::MatchesColumn, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        sortMs += double(timer.nsecsElapsed()) / 1e6;
+    }
+    state.counters["show_ms"] = showMs / double(state.iterations());
+    state.counters["two_sorts_ms"] = sortMs / double(state.iterations());
+}
+
 // Runs a tool that prints "path:count" per file; sums the counts.
 void Tool(benchmark::State& state, const TQueryCase& query, const QString& program, QStringList arguments)
 {
@@ -111,7 +144,9 @@ void Tool(benchmark::State& state, const TQueryCase& query, const QString& progr
 
 int main(int argc, char** argv)
 {
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -151,6 +186,7 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("Program/literal_subtree", [](benchmark::State& state) {
         Program(state, Cases[0], Root() + QStringLiteral("/linux"), "literal_subtree");
     })->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("ResultsTab", ResultsTab)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 

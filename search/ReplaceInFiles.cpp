@@ -20,11 +20,11 @@ TReplaceInFiles::TReplaceInFiles(TManagerModule* manager, const TFilesQuery& que
 {
 }
 
-TReplaceInFiles::TReport TReplaceInFiles::Run(const QList<TFileMatches>& files)
+TReplaceInFiles::TReport TReplaceInFiles::Run(const QList<TFileMatches>& files, QWidget* owner)
 {
     TReport report;
     const int total = int(files.size());
-    TReplaceProgressForm progress(FManager->MainForm());
+    TReplaceProgressForm progress(owner);
     connect(&progress, &TReplaceProgressForm::CancelClicked, this, &TReplaceInFiles::Cancel);
     TTaskBarProgressBar taskbar(FManager->MainForm());
     taskbar.SetProgress(0);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class QWidget;
 class TManagerModule;
 
 // Rewrites the files a search found, one after the other on the
@@ -43,7 +44,9 @@ public:
 
     TReplaceInFiles(TManagerModule* manager, const TFilesQuery& query, const QString& replaceText);
 
-    TReport Run(const QList<TFileMatches>& files);
+    // The progress window sits over `owner`, which may be a modal dialog
+    // that would otherwise keep its "Cancel" from being pressed.
+    TReport Run(const QList<TFileMatches>& files, QWidget* owner);
     // The report as the user reads it.
     static QString ReportText(const TReport& report);
     void Cancel() { FCancelled = true; }

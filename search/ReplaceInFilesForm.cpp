@@ -65,7 +65,7 @@ void TReplaceInFilesForm::SearchDone(const QList<TFileMatches>& results)
     CancelButton->setEnabled(false);
     StatusLine->setText(tr("Replace in progress..."));
     TReplaceInFiles run(FManager, Query(), replacement);
-    TReplaceInFiles::TReport report = run.Run(results);
+    TReplaceInFiles::TReport report = run.Run(results, this);
     report.BinaryFiles += Search()->Progress().BinaryFiles;
     SetRunning(false);
     StatusLine->setText(tr("Ready to search"));

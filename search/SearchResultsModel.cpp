@@ -1,7 +1,6 @@
 #include "search/SearchResultsModel.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocale>
 
 #include <algorithm>
@@ -13,9 +12,14 @@ TSearchResultsModel::TSearchResultsModel(QObject* parent)
 
 QString TSearchResultsModel::SizeText(qint64 size)
 {
-    const auto format = [](double value, const QString& unit) {
-        QLocale locale = QLocale::system();
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return SizeText(size, locale);
+}
+
+QString TSearchResultsModel::SizeText(qint64 size, const QLocale& locale)
+{
+    const auto format = [&locale](double value, const QString& unit) {
         QString number = locale.toString(value, 'f', 2);
         const QChar point = locale.decimalPoint().front();
         if (number.contains(point)) {
@@ -41,9 +45,13 @@ void TSearchResultsModel::SetResults(const QList<TFileMatches>& results)
     FRows.clear();
     FRows.reserve(results.size());
     FTotalMatches = 0;
+    QLocale locale = QLocale::system();
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
     for (const TFileMatches& file : results) {
-        const QFileInfo info(file.Path);
-        FRows.append({file, info.fileName(), QDir::toNativeSeparators(info.path()), SizeText(file.Size)});
+        // The paths are the walk's own, with "/" between folders.
+        const qsizetype slash = file.Path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash > 0 ? file.Path.left(slash) : file.Path.left(slash + 1);
+        FRows.append({file, file.Path.mid(slash + 1), QDir::toNativeSeparators(folder), SizeText(file.Size, locale)});
         FTotalMatches += file.Matches;
     }
     endResetModel();
@@ -105,13 +113,19 @@ void TSearchResultsModel::sort(int column, Qt::SortOrder order)
     // A view turning sorting on asks for column -1: the order found.
     if (column < 0 || column >= ColumnCount)
         return;
-    const auto text = [column](const TRow& row) -> const QString& {
-        return column == NameColumn ? row.Name : column == LocationColumn ? row.Location : row.Size;
-    };
-    const auto less = [&](const TRow& a, const TRow& b) {
+    // Keys made once: folding case in every comparison would cost more
+    // than the sort itself.
+    QList<QString> keys;
+    if (column != MatchesColumn) {
+        keys.reserve(FRows.size());
+        for (const TRow& row : std::as_const(FRows))
+            keys.append((column == NameColumn ? row.Name : column == LocationColumn ? row.Location : row.Size)
+                            .toCaseFolded());
+    }
+    const auto less = [&](qsizetype a, qsizetype b) {
         if (column == MatchesColumn)
-            return a.File.Matches < b.File.Matches;
-        return text(a).compare(text(b), Qt::CaseInsensitive) < 0;
+            return FRows[a].File.Matches < FRows[b].File.Matches;
+        return keys[a] < keys[b];
     };
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const QModelIndexList before = persistentIndexList();
@@ -120,7 +134,7 @@ void TSearchResultsModel::sort(int column, Qt::SortOrder order)
     for (qsizetype i = 0; i < FRows.size(); ++i)
         ranks[i] = i;
     std::stable_sort(ranks.begin(), ranks.end(), [&](qsizetype a, qsizetype b) {
-        return order == Qt::AscendingOrder ? less(FRows[a], FRows[b]) : less(FRows[b], FRows[a]);
+        return order == Qt::AscendingOrder ? less(a, b) : less(b, a);
     });
     QList<TRow> sorted;
     sorted.reserve(FRows.size());

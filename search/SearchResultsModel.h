@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QList>
+#include <QLocale>
 
 // The files a search in files found, as a table for a view: "Matches",
 // "Name", "Location" and "Size". The view asks only for the rows it shows,
@@ -24,6 +25,7 @@ public:
     // "1.5 KB": at most two decimals, without trailing zeros, in the
     // system's decimal separator.
     static QString SizeText(qint64 size);
+    static QString SizeText(qint64 size, const QLocale& locale);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
