@@ -8,13 +8,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TFileReplacer", text);
-}
-} // namespace
-
 TFileReplacer::TFileReplacer(const TFilesQuery& query, const QString& replaceText)
     : FSearcher(query.MakeSearcher())
     , FReplaceText(replaceText.toUtf8())
@@ -34,7 +27,7 @@ TReplaceOutcome TFileReplacer::Replace(const QString& path)
     if (file.Kind() == TFileText::Unreadable)
         return {TReplaceOutcome::Unreadable, 0, file.Error()};
     if (file.Kind() == TFileText::Binary)
-        return {TReplaceOutcome::Binary, 0, Tr("not a text file")};
+        return {TReplaceOutcome::Binary, 0, QCoreApplication::translate("TFileReplacer", "not a text file")};
 
     const QByteArrayView text = file.Utf8();
     const QList<TSearchMatch> matches = FSearcher->FindAll(text);
@@ -65,10 +58,10 @@ TReplaceOutcome TFileReplacer::Replace(const QString& path)
         // character does not survive the way through UTF-8.
         if (encoding->Encode(QString::fromUtf8(text)) != original)
             return {TReplaceOutcome::Undecodable, 0,
-                    Tr("the file's bytes are not valid %1 text").arg(TEncodings::Name(encoding))};
+                    QCoreApplication::translate("TFileReplacer", "the file's bytes are not valid %1 text").arg(TEncodings::Name(encoding))};
         if (!encoding->CanHold(FReplaceText))
             return {TReplaceOutcome::Undecodable, 0,
-                    Tr("the replacement text cannot be written in the file's encoding (%1)")
+                    QCoreApplication::translate("TFileReplacer", "the replacement text cannot be written in the file's encoding (%1)")
                         .arg(TEncodings::Name(encoding))};
         bytes = encoding->Encode(QString::fromUtf8(replaced));
     }
