@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class TManagerModule;
@@ -34,6 +35,7 @@ private:
 
     TManagerModule* FManager;
     TSearchResultManagerModule* FResults;
-    TSearchInFilesForm* FSearchForm = nullptr;
-    TReplaceInFilesForm* FReplaceForm = nullptr;
+    // Also children of the main window, which may free them first.
+    QPointer<TSearchInFilesForm> FSearchForm;
+    QPointer<TReplaceInFilesForm> FReplaceForm;
 };

@@ -1,6 +1,7 @@
 #include "app/ChangeMonitor.h"
 #include "app/EditorModule.h"
 #include "app/ActionList.h"
+#include "app/MenuContainer.h"
 #include "app/ManagerModule.h"
 #include "config/HistoryConfig.h"
 #include "search/FilesSearch.h"
@@ -71,6 +72,23 @@ class TFilesSearchCommandsTest : public QObject
     }
 
 private slots:
+    // Both commands are in the main Search menu and the editor's, with their keys.
+    void commandsInMenus()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TActionList* actions = fixture.Manager()->MainActions();
+        QAction* search = actions->Find("SearchInFilesAction");
+        QAction* replace = actions->Find("ReplaceInFilesAction");
+        QVERIFY(search && replace);
+        QCOMPARE(search->shortcut(), QKeySequence("Ctrl+Alt+F"));
+        QCOMPARE(replace->shortcut(), QKeySequence("Ctrl+Alt+R"));
+        for (const char* menu : {"SearchMenu", "EditorSearchPopup"}) {
+            const QList<QAction*> entries = actions->MenuContainer(menu)->Host()->actions();
+            QVERIFY2(entries.contains(search) && entries.contains(replace), menu);
+        }
+    }
+
     // Three files with matches give three lines, the total in the caption,
     // and the first file open with its first match selected.
     void searchOpensResultsTab()
