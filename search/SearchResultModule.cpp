@@ -38,7 +38,7 @@ TSearchResultModule::TSearchResultModule(TManagerModule* manager, const TFilesQu
     FList->header()->setResizeContentsPrecision(500);
     for (int column = 0; column < TSearchResultsModel::ColumnCount; ++column)
         FList->resizeColumnToContents(column);
-    connect(FList, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { OpenLine(index.row()); });
+    connect(FList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) { OpenLine(index.row()); });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

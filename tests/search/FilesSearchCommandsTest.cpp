@@ -198,8 +198,13 @@ private slots:
         QCOMPARE(lineFrom, 1);
         QCOMPARE(module->Editor()->selectedText(), QString("QString"));
 
-        auto* results = fixture.Manager()->FilesSearchCommands()->Results()->Modules().first();
-        results->OpenLine(0);
+        // A double click on the line, as the user gives it.
+        QTreeView* list = fixture.Manager()->FilesSearchCommands()->Results()->Modules().first()->List();
+        const QPoint line = list->visualRect(list->model()->index(0, 1)).center();
+        // A widget's double click event comes after a press, as from a real mouse.
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, line);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, line);
         module->Editor()->getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
         QCOMPARE(lineFrom, 2);
         QCOMPARE(module->Editor()->selectedText(), QString("QString"));
