@@ -19,6 +19,9 @@
 #include <Qsci/qsciscintilla.h>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QSpinBox>
+#include <QTimeEdit>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -125,6 +128,34 @@ private slots:
         // Closing the last tab hides the strip.
         fixture.Manager()->MainActions()->Find("CloseCurrentTabAction")->trigger();
         QVERIFY(!tabs->isVisible());
+    }
+
+    // The dialog's controls as criteria: sizes times their unit, a time
+    // alone on day zero of the date scale, each page on its own bounds.
+    void criteriaFromControls()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TSearchInFilesForm* form = fixture.Manager()->FilesSearchCommands()->SearchForm();
+        Fill(form, "x", " /a ; /b;/a", " *.h ;*.cpp");
+        form->MinSizeEdit->setValue(1);
+        form->MinSizeUnit->setCurrentIndex(1);
+        form->MaxSizeEdit->setValue(2);
+        form->MaxSizeUnit->setCurrentIndex(2);
+        form->DateChecks[0][3]->setChecked(true);
+        form->TimeEdits[0][1]->setTime(QTime(10, 30));
+        form->DateChecks[1][0]->setChecked(true);
+        form->DateEdits[1][0]->setDate(QDate(2020, 5, 1));
+        const TFileCriteria criteria = form->Criteria();
+        QCOMPARE(criteria.Folders, QStringList({"/a", "/b"}));
+        QCOMPARE(criteria.Masks, QStringList({"*.h", "*.cpp"}));
+        QCOMPARE(criteria.MinSize, 1024);
+        QCOMPARE(criteria.MaxSize, 2 * 1048576);
+        QCOMPARE(criteria.CreatedAfter, QDateTime(QDate(1899, 12, 30), QTime(10, 30)));
+        QVERIFY(!criteria.CreatedBefore.isValid());
+        QCOMPARE(criteria.ModifiedBefore, QDateTime(QDate(2020, 5, 1), QTime(0, 0)));
+        QVERIFY(!criteria.ModifiedAfter.isValid());
+        QVERIFY(!criteria.AccessedBefore.isValid() && !criteria.AccessedAfter.isValid());
     }
 
     void nothingToSearch_data()
