@@ -45,10 +45,12 @@ fuzz:
 
 # BENCH_ARGS passes options through, e.g. BENCH_ARGS=--benchmark_filter=Encode
 bench: configure
+	@scripts/install-deps bench
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target TovelBench
 	$(BUILD_DIR)/bench/DocumentBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/EncodingBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/ExportBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bench/FilesSearchBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SearchBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SessionBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SyntaxBench $(BENCH_ARGS)

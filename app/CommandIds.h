@@ -63,6 +63,8 @@ inline constexpr char CloseReplaceAction[] = "CloseReplaceAction";
 // Edit: only shortcuts, in no menu
 inline constexpr char CodeProposalAction[] = "CodeProposalAction";
 inline constexpr char CodeCompletionAction[] = "CodeCompletionAction";
+inline constexpr char SearchInFilesAction[] = "SearchInFilesAction";
+inline constexpr char ReplaceInFilesAction[] = "ReplaceInFilesAction";
 // Format
 inline constexpr char MenuWordwrapAction[] = "MenuWordwrapAction";
 inline constexpr char EditorFontAction[] = "EditorFontAction";

@@ -16,18 +16,19 @@
 #include "app/RecentFilesCommands.h"
 #include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
-#include "remote/ProgramLinkCommands.h"
-#include "remote/RemoteCommands.h"
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "config/PluginsConfig.h"
 #include "output/DocumentPreview.h"
 #include "output/ExportCommands.h"
-#include "config/PluginsConfig.h"
-#include "plugins/PluginCommands.h"
-#include "search/SearchCommands.h"
 #include "output/LangHelpCommands.h"
 #include "output/PrintCommands.h"
+#include "plugins/PluginCommands.h"
+#include "remote/ProgramLinkCommands.h"
+#include "remote/RemoteCommands.h"
+#include "search/FilesSearchCommands.h"
+#include "search/SearchCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxCommands.h"
@@ -112,6 +113,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FProgramLinks = new TProgramLinkCommands(this);
     FLangHelpCommands = new TLangHelpCommands(this);
     FDocumentPreview = new TDocumentPreview(this);
+    FFilesSearchCommands = new TFilesSearchCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();
@@ -175,11 +177,18 @@ void TManagerModule::CreateMenus()
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions, EditHelp})->Menu();
+    const QStringList searchGroups{SearchRapid, SearchAdvanced, SearchResults, SearchFiles};
+    menu(TMenuIds::Search, tr("&Search"), MainSearch, searchGroups);
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatFont, FormatEncoding, FormatSyntax})->Menu();
     menu(Help, tr("&Help"), MainHelp, {HelpGuide, HelpWeb, HelpUpdate, HelpAbout});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu,
                                                 EditorEncoding, EditorSyntax, EditorRun, EditorHelp, EditorPlugins});
+    // The editor's Search submenu has the groups of the main one.
+    FMainActions->AddMenuContainer(EditorSearch,
+                                   FMainActions->MenuContainer(TMenuIds::EditorPopup)
+                                       ->AddMenu(EditorSearchGroup, tr("Search"), QString::fromLatin1(EditorSearch)),
+                                   searchGroups);
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
     ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramTabs, ProgramOptions, ProgramHelp,
                                                   ProgramAbout, ProgramUpdate, ProgramPlugins});

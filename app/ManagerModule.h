@@ -22,6 +22,7 @@ class TExportCommands;
 class TFileCommands;
 class TFileOpener;
 class TLangHelpCommands;
+class TFilesSearchCommands;
 class TMainForm;
 class TPrintCommands;
 class TManagerForm;
@@ -87,6 +88,7 @@ public:
     TDocumentPreview* DocumentPreview() const { return FDocumentPreview; }
     TSyntaxCommands* SyntaxCommands() const { return FSyntaxCommands; }
     TNavigationCommands* NavigationCommands() const { return FNavigationCommands; }
+    TFilesSearchCommands* FilesSearchCommands() const { return FFilesSearchCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -196,4 +198,5 @@ private:
     TPrintCommands* FPrintCommands = nullptr;
     TLangHelpCommands* FLangHelpCommands = nullptr;
     TDocumentPreview* FDocumentPreview = nullptr;
+    TFilesSearchCommands* FFilesSearchCommands = nullptr;
 };

@@ -134,6 +134,39 @@
     </message>
 </context>
 <context>
+    <name>TFileReplacer</name>
+    <message>
+        <source>not a text file</source>
+        <translation>no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>the file&apos;s bytes are not valid %1 text</source>
+        <translation>los bytes del archivo no son texto %1 válido</translation>
+    </message>
+    <message>
+        <source>the replacement text cannot be written in the file&apos;s encoding (%1)</source>
+        <translation>el texto de reemplazo no se puede escribir en la codificación del archivo (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>TFilesSearch</name>
+    <message>
+        <source>A search is running already.</source>
+        <translation>Ya hay una búsqueda en curso.</translation>
+    </message>
+</context>
+<context>
+    <name>TFilesSearchCommands</name>
+    <message>
+        <source>Search in files</source>
+        <translation>Buscar en archivos</translation>
+    </message>
+    <message>
+        <source>Replace in files</source>
+        <translation>Reemplazar en archivos</translation>
+    </message>
+</context>
+<context>
     <name>TGeneralConfig</name>
     <message>
         <source>Sorry, an error ocurr: &quot;%1&quot;</source>
@@ -275,6 +308,14 @@
     <message>
         <source>See you later!</source>
         <translation>¡Hasta luego!</translation>
+    </message>
+    <message>
+        <source>&amp;Search</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -433,6 +474,91 @@
     </message>
 </context>
 <context>
+    <name>TReplaceInFiles</name>
+    <message>
+        <source>Replaced %1 matches in %2 files.</source>
+        <translation>Se reemplazaron %1 coincidencias en %2 archivos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: %n file(s) were not processed.</source>
+        <translation>
+            <numerusform>Cancelado: %n archivo no se procesó.</numerusform>
+            <numerusform>Cancelado: %n archivos no se procesaron.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) that are not text were skipped.</source>
+        <translation>
+            <numerusform>Se omitió %n archivo que no es de texto.</numerusform>
+            <numerusform>Se omitieron %n archivos que no son de texto.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s) could not be changed and were left as they were:</source>
+        <translation>
+            <numerusform>%n archivo no se pudo modificar y quedó como estaba:</numerusform>
+            <numerusform>%n archivos no se pudieron modificar y quedaron como estaban:</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more.</source>
+        <translation>
+            <numerusform>... y %n más.</numerusform>
+            <numerusform>... y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These changed files are open in tabs, which still show the text from before:</source>
+        <translation>Estos archivos modificados están abiertos en pestañas, que aún muestran el texto anterior:</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaceInFilesForm</name>
+    <message>
+        <source>Tovel Editor - Replace in files</source>
+        <translation>Tovel Editor - Reemplazar en archivos</translation>
+    </message>
+    <message>
+        <source>Replace by this</source>
+        <translation>Reemplazar por esto</translation>
+    </message>
+    <message>
+        <source>The search query and replace text cannot be the same...</source>
+        <translation>El texto a buscar y el de reemplazo no pueden ser iguales...</translation>
+    </message>
+    <message>
+        <source>Confirm you want to replace &quot;%1&quot; by &quot;%2&quot; in %3 matches from %4 files?</source>
+        <translation>¿Confirma que desea reemplazar &quot;%1&quot; por &quot;%2&quot; en %3 coincidencias de %4 archivos?</translation>
+    </message>
+    <message>
+        <source>Replace in progress...</source>
+        <translation>Reemplazo en curso...</translation>
+    </message>
+    <message>
+        <source>Ready to search</source>
+        <translation>Listo para buscar</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaceProgressForm</name>
+    <message>
+        <source>Tovel Editor - Replace in progress...</source>
+        <translation>Tovel Editor - Reemplazo en curso...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Processing one of %1 files</source>
+        <translation>Procesando uno de %1 archivos</translation>
+    </message>
+    <message>
+        <source>Processed %1 of %2 files</source>
+        <translation>Procesados %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
     <name>TSafeFile</name>
     <message>
         <source>only %1 of %2 bytes could be written; the disk may be full</source>
@@ -444,6 +570,235 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchInFilesForm</name>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palabras completas</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Subdirectories</source>
+        <translation>Subdirectorios</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Search in files</source>
+        <translation>Tovel Editor - Buscar en archivos</translation>
+    </message>
+    <message>
+        <source>Search query</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Initial directories</source>
+        <translation>Directorios iniciales</translation>
+    </message>
+    <message>
+        <source>(Separate multiple dirs with semicolon)</source>
+        <translation>(Separe varios directorios con punto y coma)</translation>
+    </message>
+    <message>
+        <source>Search file mask</source>
+        <translation>Máscara de archivos</translation>
+    </message>
+    <message>
+        <source>(Separate multiple masks with semicolon)</source>
+        <translation>(Separe varias máscaras con punto y coma)</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Inactiva</translation>
+    </message>
+    <message>
+        <source>Lowest</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Critical</source>
+        <translation>Crítica</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>At least</source>
+        <translation>Al menos</translation>
+    </message>
+    <message>
+        <source>At most</source>
+        <translation>Como máximo</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creación</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modificación</translation>
+    </message>
+    <message>
+        <source>Accessed</source>
+        <translation>Último acceso</translation>
+    </message>
+    <message>
+        <source>Before date</source>
+        <translation>Antes de la fecha</translation>
+    </message>
+    <message>
+        <source>Before time</source>
+        <translation>Antes de la hora</translation>
+    </message>
+    <message>
+        <source>After date</source>
+        <translation>Después de la fecha</translation>
+    </message>
+    <message>
+        <source>After time</source>
+        <translation>Después de la hora</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Clear related history</source>
+        <translation>Borrar el historial relacionado</translation>
+    </message>
+    <message>
+        <source>Please, redefine your search...</source>
+        <translation>Por favor, redefina su búsqueda...</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>  Processed %1 files from %2 directories; %3 matches found in %4 files...</source>
+        <translation>  Procesados %1 archivos de %2 directorios; %3 coincidencias encontradas en %4 archivos...</translation>
+    </message>
+    <message>
+        <source>No results found</source>
+        <translation>No se encontraron resultados</translation>
+    </message>
+    <message>
+        <source>  Cancelling...</source>
+        <translation>  Cancelando...</translation>
+    </message>
+    <message>
+        <source>Choose the search initial directory path</source>
+        <translation>Elija el directorio inicial de la búsqueda</translation>
+    </message>
+    <message>
+        <source>You want to delete the search in files related history?</source>
+        <translation>¿Desea borrar el historial relacionado con la búsqueda en archivos?</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchResultModule</name>
+    <message>
+        <source>%1 matches for &quot;%2&quot;</source>
+        <translation>%1 coincidencias para &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchResultsModel</name>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>Matches</source>
+        <translation>Coincidencias</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Tamaño</translation>
     </message>
 </context>
 <context>

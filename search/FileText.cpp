@@ -1,8 +1,10 @@
 #include "search/FileText.h"
 
+#include "base/AnsiEncoding.h"
 #include "base/EncodingDetector.h"
 #include "base/Encodings.h"
 #include "base/TextEncoding.h"
+#include "base/UTF8Validator.h"
 
 #include <QFile>
 
@@ -46,13 +48,19 @@ TFileText TFileText::Read(const QString& path, QByteArray& buffer)
         result.FKind = Binary;
         return result;
     }
-    const TDetectedEncoding detected = TEncodingDetector::Detect(bytes);
     result.FKind = Text;
+    // Most source files are plain ASCII: their bytes are their UTF-8 text,
+    // in whichever encoding the detector would name.
+    const bool ascii = TUTF8Validator::IsAscii(bytes);
+    const TDetectedEncoding detected = ascii ? TDetectedEncoding{TEncodings::ANSI(), 0} : TEncodingDetector::Detect(bytes);
     result.FEncoding = detected.Encoding;
     result.FMarkLength = detected.MarkLength;
     const QByteArrayView text = bytes.sliced(detected.MarkLength);
-    if (detected.Encoding == TEncodings::UTF8() || detected.Encoding == TEncodings::UTF8NoBOM()) {
+    if (ascii || detected.Encoding == TEncodings::UTF8() || detected.Encoding == TEncodings::UTF8NoBOM()) {
         result.FUtf8 = text;
+    } else if (detected.Encoding == TEncodings::ANSI()) {
+        result.FConverted = static_cast<const TAnsiEncoding*>(detected.Encoding)->DecodeToUtf8(text);
+        result.FUtf8 = result.FConverted;
     } else {
         result.FConverted = detected.Encoding->Decode(text).toUtf8();
         result.FUtf8 = result.FConverted;

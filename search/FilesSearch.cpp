@@ -143,6 +143,9 @@ void TFilesSearch::SearchFiles(TRun* run)
             run->QueueChanged.notify_all();
         }
 
+        // A huge file's bytes are not kept for the next, small one.
+        if (buffer.capacity() > 64 * 1024 * 1024)
+            buffer = QByteArray();
         const TFileText text = TFileText::Read(file.Path, buffer);
         ++run->FilesExamined;
         if (text.Kind() == TFileText::Unreadable) {
@@ -164,9 +167,6 @@ void TFilesSearch::SearchFiles(TRun* run)
         }
         if (!run->DeliveryPosted.exchange(true))
             QMetaObject::invokeMethod(this, &TFilesSearch::Deliver, Qt::QueuedConnection);
-        // A huge file's bytes are not kept for the next, small one.
-        if (buffer.capacity() > 64 * 1024 * 1024)
-            buffer = QByteArray();
     }
     if (--run->WorkersLeft == 0)
         QMetaObject::invokeMethod(this, &TFilesSearch::WorkerDone, Qt::QueuedConnection);

@@ -129,8 +129,8 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
         for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
             const fs::directory_entry& entry = folder->second;
             fs::path real;
-            if (entry.is_symlink()) {
-                std::error_code linkError;
+            std::error_code linkError;
+            if (entry.is_symlink(linkError)) {
                 real = fs::canonical(entry.path(), linkError);
                 if (linkError)
                     continue;

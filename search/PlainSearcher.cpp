@@ -4,7 +4,23 @@
 
 #include <unicode/uchar.h>
 
+#include <cstring>
+
 namespace {
+// The first `pattern` in `text` from `from` on, or -1. The C library's
+// search is several times faster than a byte array's on source files.
+qsizetype FindBytes(QByteArrayView text, QByteArrayView pattern, qsizetype from)
+{
+#ifdef __GLIBC__
+    if (from > text.size())
+        return -1;
+    const void* found = memmem(text.data() + from, size_t(text.size() - from), pattern.data(), size_t(pattern.size()));
+    return found ? static_cast<const char*>(found) - text.data() : -1;
+#else
+    return text.indexOf(pattern, from);
+#endif
+}
+
 int Fold(int code)
 {
     if (code < 0)
@@ -21,6 +37,20 @@ bool TPlainSearcher::SetPattern(const QString& pattern)
     FFolded.clear();
     for (char32_t code : pattern.toUcs4())
         FFolded.push_back(Fold(int(code)));
+    // Where a match may start without case: the first character's ASCII
+    // forms, and any character beyond ASCII, which may fold to it (the Kelvin
+    // sign to "k"). No ASCII character folds to one beyond.
+    FStartBytes.fill(false);
+    if (!FFolded.empty()) {
+        const int first = FFolded.front();
+        if (first >= 0 && first < 0x80) {
+            FStartBytes[size_t(first)] = true;
+            if (first >= 'a' && first <= 'z')
+                FStartBytes[size_t(first - 'a' + 'A')] = true;
+        }
+        for (size_t byte = 0xC0; byte < 0x100; ++byte)
+            FStartBytes[byte] = true;
+    }
     SetError(QString(), -1);
     return true;
 }
@@ -67,14 +97,20 @@ std::optional<TSearchMatch> TPlainSearcher::FindForward(QByteArrayView text, qsi
     qsizetype start = TUtf8Cursor::Align(text, from);
     if (Options().CaseSensitive) {
         // UTF-8 never matches a whole character inside another, so bytes do.
-        while ((start = text.indexOf(FPattern, start)) >= 0) {
+        while ((start = FindBytes(text, FPattern, start)) >= 0) {
             if (IsWholeWord(text, start, start + FPattern.size()))
                 return TSearchMatch{start, FPattern.size()};
             start = TUtf8Cursor::Align(text, start + 1);
         }
         return std::nullopt;
     }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     while (start < text.size()) {
+        // Bytes no match can start at are passed over without decoding.
+        if (!FStartBytes[bytes[start]]) {
+            ++start;
+            continue;
+        }
         const qsizetype end = MatchAt(text, start);
         if (end >= 0 && IsWholeWord(text, start, end))
             return TSearchMatch{start, end - start};

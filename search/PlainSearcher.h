@@ -2,6 +2,7 @@
 
 #include "search/Searcher.h"
 
+#include <array>
 #include <vector>
 
 // Finds literal text. Without case sensitivity each character is compared
@@ -33,4 +34,6 @@ private:
     QByteArray FPattern;
     // The pattern's characters, case folded.
     std::vector<int> FFolded;
+    // The bytes a match without case can start at.
+    std::array<bool, 256> FStartBytes{};
 };

@@ -5,6 +5,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -121,6 +122,51 @@ void TRegexSearcher::Compile()
     }
     SetError(QString(), -1);
     FJit = pcre2_jit_compile(FCode, PCRE2_JIT_COMPLETE) == 0;
+    FindStartBytes();
+}
+
+void TRegexSearcher::FindStartBytes()
+{
+    FStartBytes.fill(false);
+    FStartByteCount = 0;
+    uint32_t type = 0;
+    uint32_t unit = 0;
+    const uint8_t* bitmap = nullptr;
+    if (pcre2_pattern_info(FCode, PCRE2_INFO_FIRSTCODETYPE, &type) == 0 && type == 1
+        && pcre2_pattern_info(FCode, PCRE2_INFO_FIRSTCODEUNIT, &unit) == 0 && unit < 0x100) {
+        FStartBytes[unit] = true;
+        if (!Options().CaseSensitive) {
+            if (unit >= 0x80)
+                return FStartBytes.fill(false);
+            if (unit >= 'a' && unit <= 'z')
+                FStartBytes[unit - 'a' + 'A'] = true;
+            else if (unit >= 'A' && unit <= 'Z')
+                FStartBytes[unit - 'A' + 'a'] = true;
+            // Beyond ASCII some characters fold to ASCII letters (the Kelvin sign).
+            for (size_t byte = 0xC0; byte < 0x100; ++byte)
+                FStartBytes[byte] = true;
+        }
+    } else if (pcre2_pattern_info(FCode, PCRE2_INFO_FIRSTBITMAP, &bitmap) == 0 && bitmap) {
+        for (size_t byte = 0; byte < 0x100; ++byte)
+            FStartBytes[byte] = (bitmap[byte / 8] >> (byte % 8)) & 1;
+    }
+    for (size_t byte = 0; byte < 0x100; ++byte)
+        if (FStartBytes[byte]) {
+            ++FStartByteCount;
+            FOnlyStartByte = char(byte);
+        }
+}
+
+qsizetype TRegexSearcher::NextStartByte(QByteArrayView text, qsizetype from) const
+{
+    if (FStartByteCount == 1) {
+        const void* found = std::memchr(text.data() + from, FOnlyStartByte, size_t(text.size() - from));
+        return found ? static_cast<const char*>(found) - text.data() : text.size();
+    }
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    while (from < text.size() && !FStartBytes[bytes[from]])
+        ++from;
+    return from;
 }
 
 void TRegexSearcher::RecordMatchError(int code) const
@@ -176,6 +222,14 @@ QList<TSearchMatch> TRegexSearcher::FindAll(QByteArrayView text, qsizetype from,
     qsizetype start = LineStart(text, from);
     qsizetype offset = from - start;
     for (;;) {
+        // Every match starts with one of the start bytes, so lines without
+        // any are passed over without a call into the matcher each.
+        if (FStartByteCount > 0) {
+            const qsizetype next = NextStartByte(text, start);
+            if (next >= text.size())
+                return matches;
+            start = std::max(start, LineStart(text, next));
+        }
         const qsizetype end = LineEnd(text, start);
         bool past = false;
         EachInLine(text.sliced(start, end - start), offset, data.get(), [&](const TLineMatch& match) {

@@ -2,6 +2,8 @@
 
 #include "search/Searcher.h"
 
+#include <array>
+
 struct pcre2_real_code_8;
 struct pcre2_real_jit_stack_8;
 struct pcre2_real_match_context_8;
@@ -49,6 +51,10 @@ private:
     };
 
     void Compile();
+    // The bytes a match can start with, as the compiled pattern tells.
+    void FindStartBytes();
+    // The first start byte from `from` on, or the text's size.
+    qsizetype NextStartByte(QByteArrayView text, qsizetype from) const;
     // The first match in `line` from `offset` on; `notEmptyAtOffset` after an
     // empty match there.
     std::optional<TLineMatch> FirstInLine(QByteArrayView line, qsizetype offset, bool notEmptyAtOffset,
@@ -65,5 +71,9 @@ private:
     pcre2_real_jit_stack_8* FJitStack = nullptr;
     pcre2_real_match_context_8* FContext = nullptr;
     bool FJit = false;
+    // None when the pattern may start anywhere (or match nothing at all).
+    std::array<bool, 256> FStartBytes{};
+    int FStartByteCount = 0;
+    char FOnlyStartByte = 0;
     mutable QString FMatchError;
 };

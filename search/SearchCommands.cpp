@@ -112,17 +112,14 @@ void TSearchCommands::CreateMenus()
 {
     using namespace TMenuIds;
     TActionList* actions = FManager->MainActions();
-    const QStringList groups{SearchRapid, SearchAdvanced, SearchResults, SearchFiles};
-    SearchMenu = actions->MenuContainer(MainMenu)->AddMenu(MainSearch, tr("&Search"), QStringLiteral("SearchMenu"));
-    EditorSearchMenu = actions->MenuContainer(EditorPopup)->AddMenu(EditorSearchGroup, tr("Search"),
-                                                                     QStringLiteral("EditorSearchMenu"));
-    for (auto [id, menu] : {std::pair{TMenuIds::Search, SearchMenu}, std::pair{TMenuIds::EditorSearch, EditorSearchMenu}})
-    {
-        TMenuContainer* container = actions->AddMenuContainer(id, menu, groups);
+    for (const char* id : {TMenuIds::Search, TMenuIds::EditorSearch}) {
+        TMenuContainer* container = actions->MenuContainer(QString::fromLatin1(id));
         container->AddActions(SearchRapid, {RapidSearchAction, RapidReplaceAction});
         container->AddActions(SearchAdvanced, {SearchAction, ReplaceAction});
         container->AddActions(SearchResults, {SearchNextAction, SearchPrevAction});
     }
+    SearchMenu = actions->MenuContainer(QString::fromLatin1(TMenuIds::Search))->Menu();
+    EditorSearchMenu = actions->MenuContainer(QString::fromLatin1(TMenuIds::EditorSearch))->Menu();
 }
 
 QsciScintilla* TSearchCommands::CurrentEditor() const
