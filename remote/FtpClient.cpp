@@ -140,7 +140,8 @@ size_t TFtpClient::KeepReply(char* data, size_t size, size_t count, void* self)
 bool TFtpClient::Run(const QString& what)
 {
     FErrorText.clear();
-    FTransfer->Reset();
+    // No reset of a cancel here: one that came during an earlier step of the
+    // same operation (the login) must end this one too.
     const auto code = CURLcode(FTransfer->Perform(FHandle));
     if (code == CURLE_OK) {
         FConnected = true;
@@ -167,6 +168,7 @@ bool TFtpClient::Run(const QString& what)
 bool TFtpClient::Connect()
 {
     Disconnect();
+    FTransfer->Reset();
     emit Status(tr("Connecting to %1...").arg(FHost.HostName));
     Prepare(Url(QStringLiteral("/"), true));
     curl_easy_setopt(FHandle, CURLOPT_NOBODY, 1L);

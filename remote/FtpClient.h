@@ -31,6 +31,8 @@ public:
     const TRemoteData& Host() const { return FHost; }
 
     // Connects and logs in; the current directory becomes the login directory.
+    // A new connection forgets an earlier cancel; otherwise a cancel ends
+    // every call until Transfer()->Reset().
     bool Connect();
     void Disconnect();
     bool Connected() const { return FConnected; }

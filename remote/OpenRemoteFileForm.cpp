@@ -220,6 +220,7 @@ void TOpenRemoteFileForm::ListDirectory(const QString& dir)
     if (FIsBusy || FRemoteHostID.isEmpty())
         return;
     SetBusy(true);
+    FClient->Transfer()->Reset();
     {
         TCommandGuard::TEventsAllowed events(*FGuard);
         if (FClient->Connected() || FClient->Connect())
@@ -297,6 +298,7 @@ bool TOpenRemoteFileForm::DownloadSelected()
     SetBusy(true);
     FGetFileSize = 0;
     FCancelDownload = false;
+    FClient->Transfer()->Reset();
     for (QListWidget* list : {HostsList, DirectoriesList, FilesList})
         list->setEnabled(false);
     const auto restore = qScopeGuard([this] {
@@ -367,6 +369,7 @@ void TOpenRemoteFileForm::CreateDirectory()
     if (DirectoryNames().contains(*name, Qt::CaseInsensitive))
         return;
     SetBusy(true);
+    FClient->Transfer()->Reset();
     {
         TCommandGuard::TEventsAllowed events(*FGuard);
         if (FClient->MakeDir(FClient->PathInCurrentDir(*name)))
@@ -389,6 +392,7 @@ void TOpenRemoteFileForm::CreateFile()
         && !TI18nModule::Instance()->Confirm(tr("Do you want to overwrite the existing \"%1\" file?").arg(*name)))
         return;
     SetBusy(true);
+    FClient->Transfer()->Reset();
     {
         TCommandGuard::TEventsAllowed events(*FGuard);
         if (FClient->Upload(FClient->PathInCurrentDir(*name), QByteArray()))
@@ -406,6 +410,7 @@ void TOpenRemoteFileForm::DeleteDirectory(const QString& name)
     if (!TI18nModule::Instance()->Confirm(tr("Do you want to delete the \"%1\" directory?").arg(name)))
         return;
     SetBusy(true);
+    FClient->Transfer()->Reset();
     {
         TCommandGuard::TEventsAllowed events(*FGuard);
         if (FClient->RemoveDir(FClient->PathInCurrentDir(name)))
@@ -423,6 +428,7 @@ void TOpenRemoteFileForm::DeleteFile(const QString& name)
     if (!TI18nModule::Instance()->Confirm(tr("Do you want to delete the \"%1\" file?").arg(name)))
         return;
     SetBusy(true);
+    FClient->Transfer()->Reset();
     {
         TCommandGuard::TEventsAllowed events(*FGuard);
         if (FClient->DeleteFile(FClient->PathInCurrentDir(name)))

@@ -97,7 +97,7 @@ void TUpdateForm::Go()
         TCommandGuard::TEventsAllowed events(*FGuard);
         response = FClient->Get(InformationUrl);
     }
-    if (!response) {
+    if (!response || FCancelOperation) {
         if (!FCancelOperation)
             TI18nModule::Instance()->ShowError(tr("Sorry, an error occur: \"%1\"").arg(FClient->ErrorText()));
         return;
