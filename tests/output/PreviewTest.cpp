@@ -18,8 +18,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QSplitter>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 TFakeBrowserView* Fake(const TEditorFixture& fixture)
@@ -171,6 +174,38 @@ private slots:
         QVERIFY(PaneShown(fixture));
         QVERIFY(action->isChecked());
         QCOMPARE(browsers.Views.size(), 2);
+    }
+
+    // As root the engine needs to be told to run without its sandbox; the
+    // program tells it, or a page would end the program. In a process of its
+    // own, without the flags the other tests give the engine.
+    void aPageShowsWhenRunningAsRoot()
+    {
+        if (qEnvironmentVariableIsEmpty("TOVEL_ALONE")) {
+            if (geteuid() != 0)
+                QSKIP("only a run as root needs it");
+            QProcess alone;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("TOVEL_ALONE"), QStringLiteral("1"));
+            environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+            alone.setProcessEnvironment(environment);
+            alone.setProcessChannelMode(QProcess::ForwardedChannels);
+            alone.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("TPreviewTest"), QStringLiteral("aPageShowsWhenRunningAsRoot")});
+            QVERIFY(alone.waitForFinished(60000));
+            QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(alone.exitCode(), 0);
+            return;
+        }
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Open(fixture.Environment().WriteFile("page.html", "<h1>shown</h1>"));
+        TBrowserView* browser = fixture.Manager()->DocumentPreview()->PreviewBrowser();
+        QVERIFY(browser);
+        bool loaded = false;
+        browser->LoadFinished = [&loaded](bool ok) { loaded = ok; };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QCOMPARE(Evaluate(browser, QStringLiteral("document.querySelector('h1').textContent")), QStringLiteral("shown"));
     }
 
     void markdownRendersWithItsImages()
