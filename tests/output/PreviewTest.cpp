@@ -2,6 +2,7 @@
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/FileCommands.h"
+#include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "config/InterfaceConfig.h"
@@ -153,6 +154,33 @@ private slots:
         QVERIFY(PaneShown(fixture));
         QVERIFY(Fake(fixture)->Html.contains(QStringLiteral(">edited</div>")));
         QCOMPARE(browsers.Views.size(), 2);
+    }
+
+    void draggingTheSplitterSetsTheHeight()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Form()->resize(800, 700);
+        TInterfaceConfig::Values.PreviewHeight = 200;
+        TEditorModule* markdown = fixture.Open(fixture.Environment().WriteFile("a.md", "text"));
+        QSplitter* splitter = fixture.Manager()->ManagerForm()->PreviewSplitter;
+        QTRY_COMPARE(splitter->sizes().last(), 200);
+        QWidget* handle = splitter->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(0, 60));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(0, 60));
+        const int dragged = splitter->sizes().last();
+        QVERIFY(dragged != 200);
+        QCOMPARE(TInterfaceConfig::Values.PreviewHeight, dragged);
+
+        // The next showing opens at that height.
+        TEditorModule* plain = fixture.Open(fixture.Environment().WriteFile("b.txt", "plain"));
+        splitter->setSizes({600, 0});
+        fixture.Manager()->ActivateEditor(plain);
+        fixture.Manager()->ActivateEditor(markdown);
+        QCOMPARE(splitter->sizes().last(), dragged);
     }
 
     void theCommandSwitchesThePreview()
