@@ -411,6 +411,17 @@
     </message>
 </context>
 <context>
+    <name>TPrintUtils</name>
+    <message>
+        <source>Sorry, an error occur: &quot;%1&quot;</source>
+        <translation>Lo sentimos, se produjo un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The printer could not be started.</source>
+        <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+</context>
+<context>
     <name>TRecentFilesCommands</name>
     <message>
         <source>Clear recent files history...</source>

@@ -2,10 +2,12 @@
 
 #include "output/EditorPrint.h"
 #include "output/PrintPreviewForm.h"
+#include "ui/I18nModule.h"
 
 #include <Qsci/qsciprinter.h>
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QPrintDialog>
 
 QPrinter* TPrintUtils::Printer()
@@ -28,7 +30,12 @@ void TPrintUtils::PreparePrintTask(QsciScintilla* editor, const QString& title, 
         return;
     TEditorPrint print(editor, title, selectionOnly);
     if (mode != PreviewMode) {
-        print.Print(Printer());
+        // Without a printer (or a file for the PDF printer) Qt refuses to
+        // start and says nothing.
+        if (print.Print(Printer()) == 0 && Printer()->printerState() == QPrinter::Error)
+            TI18nModule::Instance()->ShowError(
+                QCoreApplication::translate("TPrintUtils", "Sorry, an error occur: \"%1\"")
+                    .arg(QCoreApplication::translate("TPrintUtils", "The printer could not be started.")));
         return;
     }
     TPrintPreviewForm form(&print, Printer(), QApplication::activeWindow());

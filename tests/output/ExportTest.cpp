@@ -12,6 +12,7 @@
 #include "syntax/EditorBuffer.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
+#include "tests/output/FakeBrowserView.h"
 #include "tests/output/PdfText.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -150,10 +151,16 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("source");
         QTest::addColumn<QString>("keyword");
-        QTest::newRow("C") << "show.c" << QByteArray("int main() {\n    puts(\"<b>&amp;</b>\");\n}\n") << "int";
-        // Scintilla's HTML lexer, with PHP inside.
+        QTest::addColumn<bool>("layered");
+        QTest::newRow("C") << "show.c" << QByteArray("int main() {\n    puts(\"<b>&amp;</b>\");\n}\n") << "int"
+                           << false;
         QTest::newRow("PHP in a page") << "show.php"
-                                       << QByteArray("<p>&nbsp;<?php echo \"<b>&amp;</b>\"; ?></p>\n") << "echo";
+                                       << QByteArray("<p>&nbsp;<?php echo \"<b>&amp;</b>\"; ?></p>\n") << "echo"
+                                       << false;
+        // A page's style sheet is styled by our layered lexer, in styles past 127.
+        QTest::newRow("style sheet") << "show.html"
+                                     << QByteArray("<style>\np::after { content: \"<b>&amp;</b>\"; }\n</style>\n")
+                                     << "after" << true;
     }
 
     void htmlExportOfAString()
@@ -161,6 +168,9 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, source);
         QFETCH(QString, keyword);
+        QFETCH(bool, layered);
+        // An HTML page opens in the preview.
+        TFakeBrowsers browsers;
         TEditorFixture fixture;
         fixture.Start();
         TOpenedUrls opened;
@@ -186,6 +196,7 @@ private slots:
         const QString stringClass = page.Classes[at];
         QVERIFY(!stringClass.isEmpty());
         const int style = stringClass.mid(1).toInt();
+        QCOMPARE(style > 127, layered);
         const QColor colour = TEditorBuffer(module->Editor()).StyleLook(style).Foreground;
         QVERIFY(page.Css.contains(QStringLiteral(".%1 { color: %2;").arg(stringClass, colour.name())));
         QVERIFY(page.Classes[page.Text.indexOf(keyword)] != stringClass);

@@ -2,6 +2,7 @@
 #include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/FileCommands.h"
+#include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "config/InterfaceConfig.h"
@@ -18,8 +19,11 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QSplitter>
 #include <QTest>
+
+#include <unistd.h>
 
 namespace {
 TFakeBrowserView* Fake(const TEditorFixture& fixture)
@@ -152,6 +156,33 @@ private slots:
         QCOMPARE(browsers.Views.size(), 2);
     }
 
+    void draggingTheSplitterSetsTheHeight()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Form()->resize(800, 700);
+        TInterfaceConfig::Values.PreviewHeight = 200;
+        TEditorModule* markdown = fixture.Open(fixture.Environment().WriteFile("a.md", "text"));
+        QSplitter* splitter = fixture.Manager()->ManagerForm()->PreviewSplitter;
+        QTRY_COMPARE(splitter->sizes().last(), 200);
+        QWidget* handle = splitter->handle(1);
+        const QPoint middle = handle->rect().center();
+        QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+        QTest::mouseMove(handle, middle - QPoint(0, 60));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, middle - QPoint(0, 60));
+        const int dragged = splitter->sizes().last();
+        QVERIFY(dragged != 200);
+        QCOMPARE(TInterfaceConfig::Values.PreviewHeight, dragged);
+
+        // The next showing opens at that height.
+        TEditorModule* plain = fixture.Open(fixture.Environment().WriteFile("b.txt", "plain"));
+        splitter->setSizes({600, 0});
+        fixture.Manager()->ActivateEditor(plain);
+        fixture.Manager()->ActivateEditor(markdown);
+        QCOMPARE(splitter->sizes().last(), dragged);
+    }
+
     void theCommandSwitchesThePreview()
     {
         TFakeBrowsers browsers;
@@ -171,6 +202,38 @@ private slots:
         QVERIFY(PaneShown(fixture));
         QVERIFY(action->isChecked());
         QCOMPARE(browsers.Views.size(), 2);
+    }
+
+    // As root the engine needs to be told to run without its sandbox; the
+    // program tells it, or a page would end the program. In a process of its
+    // own, without the flags the other tests give the engine.
+    void aPageShowsWhenRunningAsRoot()
+    {
+        if (qEnvironmentVariableIsEmpty("TOVEL_ALONE")) {
+            if (geteuid() != 0)
+                QSKIP("only a run as root needs it");
+            QProcess alone;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("TOVEL_ALONE"), QStringLiteral("1"));
+            environment.remove(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"));
+            alone.setProcessEnvironment(environment);
+            alone.setProcessChannelMode(QProcess::ForwardedChannels);
+            alone.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("TPreviewTest"), QStringLiteral("aPageShowsWhenRunningAsRoot")});
+            QVERIFY(alone.waitForFinished(60000));
+            QCOMPARE(alone.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(alone.exitCode(), 0);
+            return;
+        }
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Open(fixture.Environment().WriteFile("page.html", "<h1>shown</h1>"));
+        TBrowserView* browser = fixture.Manager()->DocumentPreview()->PreviewBrowser();
+        QVERIFY(browser);
+        bool loaded = false;
+        browser->LoadFinished = [&loaded](bool ok) { loaded = ok; };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QCOMPARE(Evaluate(browser, QStringLiteral("document.querySelector('h1').textContent")), QStringLiteral("shown"));
     }
 
     void markdownRendersWithItsImages()

@@ -153,6 +153,20 @@ private slots:
                      qPrintable(line));
     }
 
+    void aPrinterThatCannotStartIsReported()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Manager()->CurrentModule()->SetText(QStringLiteral("text"));
+        TPrintUtils::Printer()->setOutputFormat(QPrinter::PdfFormat);
+        TPrintUtils::Printer()->setOutputFileName(fixture.Environment().Home() + QStringLiteral("/missing/out.pdf"));
+        const QString message = QStringLiteral("Sorry, an error occur: \"The printer could not be started.\"");
+        fixture.Answers().Answer(message, QMessageBox::Ok);
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        QCOMPARE(fixture.Answers().Asked(), QStringList{message});
+    }
+
     void whitespaceIsPrintableButNothingIsNot_data()
     {
         QTest::addColumn<QString>("text");

@@ -2,16 +2,11 @@
 
 #include <QtGlobal>
 
-#include <unistd.h>
-
-// Qt WebEngine refuses to start its sandbox as root; tests that load it run
-// without one there, and without a GPU in any case.
+// Tests that load the web engine run it without a GPU. (Without its sandbox
+// as root the program itself arranges.)
 inline void AllowWebEngine()
 {
     QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     if (!flags.contains("--disable-gpu"))
-        flags += " --disable-gpu";
-    if (geteuid() == 0 && !flags.contains("--no-sandbox"))
-        flags += " --no-sandbox";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --disable-gpu").trimmed());
 }
