@@ -45,11 +45,6 @@
 namespace {
 TManagerModule* Singleton = nullptr;
 
-QString DocsDirectory()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Docs");
-}
-
 void SaveHistories()
 {
     THistoryConfig::SaveOpenUrls();
@@ -91,7 +86,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FViewCommands = new TViewCommands(this, FMainForm);
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FNavigationCommands = new TNavigationCommands(this);
-    new THelpCommands(this);
+    FHelpCommands = new THelpCommands(this);
     new TLanguageMenu(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 
@@ -355,19 +350,8 @@ void TManagerModule::OpenDropped(const QMimeData& data)
 
 void TManagerModule::CreateFromFirstRun()
 {
-    if (!TBehaviourConfig::Values.FirstRun)
-        return;
-    const QString historyPath = DocsDirectory() + QStringLiteral("/History.txt");
-    if (!QFileInfo(historyPath).isFile())
-        return;
-    TEditorModule* module = CreateEditor();
-    module->SetCaption(tr("Tovel Editor history"));
-    QString error;
-    // The history keeps no path, so saving it asks for a name.
-    if (module->LoadFromFile(historyPath, nullptr, &error))
-        module->SetLastFileSize(-1);
-    else
-        RemoveEditor(module);
+    if (TBehaviourConfig::Values.FirstRun && QFileInfo(THelpCommands::HistoryFilePath()).isFile())
+        FHelpCommands->ShowHistory();
 }
 
 void TManagerModule::CreateFromClipboard()

@@ -19,6 +19,7 @@ class TEditorModule;
 class TEncodingCommands;
 class TFileCommands;
 class TFileOpener;
+class THelpCommands;
 class TMainForm;
 class TManagerForm;
 class TNavigationCommands;
@@ -69,6 +70,7 @@ public:
     TViewCommands* ViewCommands() const { return FViewCommands; }
     TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
     TNavigationCommands* NavigationCommands() const { return FNavigationCommands; }
+    THelpCommands* HelpCommands() const { return FHelpCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -165,6 +167,7 @@ private:
     TViewCommands* FViewCommands = nullptr;
     TBookmarkCommands* FBookmarkCommands = nullptr;
     TNavigationCommands* FNavigationCommands = nullptr;
+    THelpCommands* FHelpCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
 };
