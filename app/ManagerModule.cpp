@@ -25,6 +25,7 @@
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
+#include "ui/EditorFontCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/LanguageMenu.h"
 #include "ui/ManagerForm.h"
@@ -87,6 +88,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FNavigationCommands = new TNavigationCommands(this);
     FHelpCommands = new THelpCommands(this);
+    new TEditorFontCommands(this);
     new TLanguageMenu(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
 

@@ -78,6 +78,13 @@
     </message>
 </context>
 <context>
+    <name>TEditorFontCommands</name>
+    <message>
+        <source>Editor font</source>
+        <translation>Fuente del editor</translation>
+    </message>
+</context>
+<context>
     <name>TEditorFontForm</name>
     <message>
         <source>Tovel Editor - Editor font</source>
@@ -217,10 +224,6 @@
         <translation>Acerca de...</translation>
     </message>
     <message>
-        <source>Editor font</source>
-        <translation>Fuente del editor</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -355,10 +358,6 @@
     <message>
         <source>New %1</source>
         <translation>Nuevo %1</translation>
-    </message>
-    <message>
-        <source>Tovel Editor history</source>
-        <translation>Historial de Tovel Editor</translation>
     </message>
     <message>
         <source>Clipboard</source>
