@@ -12,7 +12,8 @@ TManagerForm::TManagerForm(QWidget* parent)
     , EditorTabsWrapperPanel(new QWidget)
     , EditorTabs(new TPageControl(EditorTabsWrapperPanel))
     , BrotherFilesSplitter(new QSplitter(Qt::Horizontal))
-    , BrotherFilesListBox(new TBrotherFilesListBox)
+    , BrotherFilesPanel(new QWidget)
+    , BrotherFilesListBox(new TBrotherFilesListBox(BrotherFilesPanel))
     , UserTabsSplitter(new QSplitter(Qt::Vertical))
     , UserTabs(new TPageControl)
 {
@@ -30,9 +31,13 @@ TManagerForm::TManagerForm(QWidget* parent)
     BrotherFilesSplitter->setHandleWidth(4);
     BrotherFilesSplitter->setChildrenCollapsible(false);
     BrotherFilesSplitter->addWidget(EditorTabs);
-    BrotherFilesSplitter->addWidget(BrotherFilesListBox);
+    BrotherFilesPanel->setObjectName(QStringLiteral("BrotherFilesPanel"));
+    auto* panelLayout = new QVBoxLayout(BrotherFilesPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 1);
+    panelLayout->addWidget(BrotherFilesListBox);
+    BrotherFilesSplitter->addWidget(BrotherFilesPanel);
     BrotherFilesSplitter->setStretchFactor(0, 1);
-    BrotherFilesListBox->hide();
+    BrotherFilesPanel->hide();
     wrapperLayout->addWidget(BrotherFilesSplitter);
 
     UserTabsSplitter->setHandleWidth(4);

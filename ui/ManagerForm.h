@@ -19,6 +19,8 @@ public:
     QWidget* EditorTabsWrapperPanel;
     TPageControl* EditorTabs;
     QSplitter* BrotherFilesSplitter;
+    // Holds the list below the height of the tab strip, level with the editors.
+    QWidget* BrotherFilesPanel;
     TBrotherFilesListBox* BrotherFilesListBox;
     QSplitter* UserTabsSplitter;
     TPageControl* UserTabs;
