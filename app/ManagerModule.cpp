@@ -36,6 +36,7 @@
 #include "syntax/SyntaxUtils.h"
 #include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
+#include "ui/EditorFontCommands.h"
 #include "ui/HelpCommands.h"
 #include "ui/LanguageMenu.h"
 #include "ui/ManagerForm.h"
@@ -55,11 +56,6 @@
 
 namespace {
 TManagerModule* Singleton = nullptr;
-
-QString DocsDirectory()
-{
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Docs");
-}
 
 void SaveHistories()
 {
@@ -104,7 +100,8 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FSearchCommands = new TSearchCommands(this);
     FSyntaxCommands = new TSyntaxCommands(this);
     FNavigationCommands = new TNavigationCommands(this);
-    new THelpCommands(this);
+    FHelpCommands = new THelpCommands(this);
+    new TEditorFontCommands(this);
     new TLanguageMenu(this);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FPrintCommands = new TPrintCommands(this);
@@ -395,19 +392,8 @@ void TManagerModule::OpenDropped(const QMimeData& data)
 
 void TManagerModule::CreateFromFirstRun()
 {
-    if (!TBehaviourConfig::Values.FirstRun)
-        return;
-    const QString historyPath = DocsDirectory() + QStringLiteral("/History.txt");
-    if (!QFileInfo(historyPath).isFile())
-        return;
-    TEditorModule* module = CreateEditor();
-    module->SetCaption(tr("Tovel Editor history"));
-    QString error;
-    // The history keeps no path, so saving it asks for a name.
-    if (module->LoadFromFile(historyPath, nullptr, &error))
-        module->SetLastFileSize(-1);
-    else
-        RemoveEditor(module);
+    if (TBehaviourConfig::Values.FirstRun && QFileInfo(THelpCommands::HistoryFilePath()).isFile())
+        FHelpCommands->ShowHistory();
 }
 
 void TManagerModule::CreateFromClipboard()

@@ -23,6 +23,7 @@ class TFileCommands;
 class TFileOpener;
 class TLangHelpCommands;
 class TFilesSearchCommands;
+class THelpCommands;
 class TMainForm;
 class TPrintCommands;
 class TManagerForm;
@@ -89,6 +90,7 @@ public:
     TSyntaxCommands* SyntaxCommands() const { return FSyntaxCommands; }
     TNavigationCommands* NavigationCommands() const { return FNavigationCommands; }
     TFilesSearchCommands* FilesSearchCommands() const { return FFilesSearchCommands; }
+    THelpCommands* HelpCommands() const { return FHelpCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -189,6 +191,7 @@ private:
     TSearchCommands* FSearchCommands = nullptr;
     TSyntaxCommands* FSyntaxCommands = nullptr;
     TNavigationCommands* FNavigationCommands = nullptr;
+    THelpCommands* FHelpCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;

@@ -479,11 +479,6 @@ void TEditorBuffer::ClearIndicator(int indicator)
     ClearIndicator(indicator, {0, Length()});
 }
 
-bool TEditorBuffer::HasIndicator(int indicator, long position) const
-{
-    return Send(Sci::SCI_INDICATORVALUEAT, Unsigned(indicator), position) != 0;
-}
-
 QList<TEditorBuffer::TRange> TEditorBuffer::IndicatorRanges(int indicator) const
 {
     QList<TRange> ranges;

@@ -158,7 +158,7 @@ QList<TBrotherFilesListBox::TEntry> TBrotherFilesListBox::ReadDirectory(const QS
 void TBrotherFilesListBox::UpdateBrotherFilesListBox(const QString& directory, bool force)
 {
     const QString listed = WithSeparator(directory);
-    if (!force && (!QFileInfo(directory).isDir() || isHidden() || (FModel->Listed() && FCurrentDir == listed)))
+    if (!force && (!QFileInfo(directory).isDir() || !isVisibleTo(window()) || (FModel->Listed() && FCurrentDir == listed)))
         return;
     FCurrentDir = listed;
     setToolTip(FCurrentDir);

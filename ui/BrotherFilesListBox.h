@@ -28,8 +28,9 @@ public:
     // The entries of `directory` as listed, names only, sorted ignoring case.
     static QList<TEntry> ReadDirectory(const QString& directory, const QString& framedExcluded);
 
-    // Lists `directory`. Unless forced, a missing folder, a hidden list or
-    // the folder already listed leave the list as it is.
+    // Lists `directory`. Unless forced, a missing folder, a hidden list (or
+    // a list in a hidden panel) or the folder already listed leave the list
+    // as it is.
     void UpdateBrotherFilesListBox(const QString& directory, bool force);
     // The listed folder with a trailing separator; empty before the first.
     QString CurrentDir() const { return FCurrentDir; }

@@ -6,10 +6,8 @@
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
-#include "config/EditorConfig.h"
 #include "syntax/LongLineView.h"
 #include "ui/AboutForm.h"
-#include "ui/EditorFontForm.h"
 #include "ui/I18nModule.h"
 #include "ui/ProgramHelp.h"
 #include "ui/ProgramWeb.h"
@@ -43,11 +41,8 @@ THelpCommands::THelpCommands(TManagerModule* manager)
         TAboutForm form(FManager->MainForm());
         form.exec();
     });
-    // Ctrl+F is the rapid search's: the font has no key of its own.
-    EditorFontAction = add(TCommandIds::EditorFontAction, "Format", tr("Editor font"), {}, [this] { ChooseEditorFont(); });
     actions->AddUpdateHandler([this] {
         HistoryAction->setEnabled(QFileInfo(HistoryFilePath()).isFile());
-        EditorFontAction->setEnabled(FManager->CurrentModule() != nullptr);
     });
 
     using namespace TMenuIds;
@@ -59,7 +54,6 @@ THelpCommands::THelpCommands(TManagerModule* manager)
     TMenuContainer* program = actions->MenuContainer(TMenuIds::ProgramPopup);
     program->AddActions(ProgramHelp, {HelpAction, SupportAction});
     program->AddActions(ProgramAbout, {HistoryAction, AboutAction});
-    actions->MenuContainer(Format)->AddAction(FormatFont, EditorFontAction);
 }
 
 QString THelpCommands::HistoryFilePath()
@@ -83,16 +77,4 @@ void THelpCommands::ShowHistory()
     module->Editor()->setModified(false);
     TLongLineView::SetWrapMode(module->Editor(), QsciScintilla::WrapWord);
     FManager->SetCurrentEditorFromActiveTab();
-}
-
-void THelpCommands::ChooseEditorFont()
-{
-    auto& settings = TEditorConfig::Values;
-    TEditorFontForm form(settings.FontName, settings.FontSize, FManager->MainForm());
-    if (form.exec() != QDialog::Accepted)
-        return;
-    settings.FontSize = form.FontSize();
-    settings.FontName = form.FontName();
-    TEditorConfig::SaveConfig();
-    FManager->ApplyEditorSettingsToAll();
 }

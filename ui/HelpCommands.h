@@ -7,8 +7,7 @@ class QMenu;
 class TManagerModule;
 
 // The "Help" menu: the user's guide, the history of releases, the web site,
-// the support page and the about box; and the editor font command of the
-// "Format" menu, which opens its dialog.
+// the support page and the about box.
 class THelpCommands : public QObject
 {
     Q_OBJECT
@@ -20,15 +19,12 @@ public:
 
     // Opens the history of releases as a new, unnamed document.
     void ShowHistory();
-    // Asks for the editors' font, stores it and gives it to every document.
-    void ChooseEditorFont();
 
     QAction* HelpAction;
     QAction* HistoryAction;
     QAction* WebsiteAction;
     QAction* SupportAction;
     QAction* AboutAction;
-    QAction* EditorFontAction;
     QMenu* HelpMenu;
 
 private:

@@ -14,7 +14,8 @@ TManagerForm::TManagerForm(QWidget* parent)
     , EditorTabs(new TPageControl)
     , PreviewPanel(new QWidget)
     , BrotherFilesSplitter(new QSplitter(Qt::Horizontal, EditorTabsWrapperPanel))
-    , BrotherFilesListBox(new TBrotherFilesListBox)
+    , BrotherFilesPanel(new QWidget)
+    , BrotherFilesListBox(new TBrotherFilesListBox(BrotherFilesPanel))
     , UserTabsSplitter(new QSplitter(Qt::Vertical))
     , UserTabs(new TPageControl)
 {
@@ -45,9 +46,13 @@ TManagerForm::TManagerForm(QWidget* parent)
     BrotherFilesSplitter->setHandleWidth(4);
     BrotherFilesSplitter->setChildrenCollapsible(false);
     BrotherFilesSplitter->addWidget(PreviewSplitter);
-    BrotherFilesSplitter->addWidget(BrotherFilesListBox);
+    BrotherFilesPanel->setObjectName(QStringLiteral("BrotherFilesPanel"));
+    auto* panelLayout = new QVBoxLayout(BrotherFilesPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 1);
+    panelLayout->addWidget(BrotherFilesListBox);
+    BrotherFilesSplitter->addWidget(BrotherFilesPanel);
     BrotherFilesSplitter->setStretchFactor(0, 1);
-    BrotherFilesListBox->hide();
+    BrotherFilesPanel->hide();
     wrapperLayout->addWidget(BrotherFilesSplitter);
 
     UserTabsSplitter->setHandleWidth(4);

@@ -23,6 +23,8 @@ public:
     QWidget* PreviewPanel;
     // The preview splitter at the left, the brother files list at the right.
     QSplitter* BrotherFilesSplitter;
+    // Holds the list below the height of the tab strip, level with the editors.
+    QWidget* BrotherFilesPanel;
     TBrotherFilesListBox* BrotherFilesListBox;
     QSplitter* UserTabsSplitter;
     TPageControl* UserTabs;

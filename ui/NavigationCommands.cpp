@@ -11,11 +11,13 @@
 #include "ui/BrotherFilesListBox.h"
 #include "ui/ManagerForm.h"
 #include "ui/OpenTabsForm.h"
+#include "ui/PageControl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QStandardPaths>
 
 namespace {
@@ -26,6 +28,7 @@ constexpr int OpenTabsMinimum = 6;
 TNavigationCommands::TNavigationCommands(TManagerModule* manager)
     : QObject(manager)
     , FManager(manager)
+    , FPanel(manager->ManagerForm()->BrotherFilesPanel)
     , FList(manager->ManagerForm()->BrotherFilesListBox)
 {
     TActionList* actions = manager->MainActions();
@@ -38,7 +41,7 @@ TNavigationCommands::TNavigationCommands(TManagerModule* manager)
         manager->MainForm()->addAction(action);
     actions->AddUpdateHandler([this] {
         OpenTabsAction->setEnabled(FManager->EditorModules().size() >= OpenTabsMinimum);
-        BrotherFilesAction->setChecked(!FList->isHidden());
+        BrotherFilesAction->setChecked(BrotherFilesVisible());
     });
 
     using namespace TMenuIds;
@@ -80,9 +83,14 @@ QString TNavigationCommands::BrotherFilesDirectory(const TEditorModule* module)
     return stored;
 }
 
+bool TNavigationCommands::BrotherFilesVisible() const
+{
+    return !FPanel->isHidden();
+}
+
 void TNavigationCommands::RefreshBrotherFiles(bool force)
 {
-    if (!FManager->CurrentModule() || FList->isHidden())
+    if (!FManager->CurrentModule() || !BrotherFilesVisible())
         return;
     FList->UpdateBrotherFilesListBox(BrotherFilesDirectory(FManager->CurrentModule()), force);
 }
@@ -95,10 +103,11 @@ void TNavigationCommands::DocumentCreated()
 
 void TNavigationCommands::ToggleBrotherFiles()
 {
-    FList->setVisible(FList->isHidden());
-    BrotherFilesAction->setChecked(!FList->isHidden());
+    AlignPanel();
+    FPanel->setVisible(!BrotherFilesVisible());
+    BrotherFilesAction->setChecked(BrotherFilesVisible());
     // Stored with the interface settings at exit.
-    TInterfaceConfig::Values.BrotherFilesVisible = !FList->isHidden();
+    TInterfaceConfig::Values.BrotherFilesVisible = BrotherFilesVisible();
     RefreshBrotherFiles(false);
 }
 
@@ -110,11 +119,19 @@ void TNavigationCommands::ShowOpenTabs()
     FManager->SetCurrentEditorFromActiveTab();
 }
 
+void TNavigationCommands::AlignPanel()
+{
+    // Level with the editors, below the tabs however high they are drawn.
+    FPanel->layout()->setContentsMargins(0, FManager->ManagerForm()->EditorTabs->TabBar()->height(), 0, 1);
+}
+
 bool TNavigationCommands::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Resize && watched == FManager->ManagerForm()->EditorTabs->TabBar())
+        AlignPanel();
     if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
         && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == FManager->MainForm()
-        && !FList->isHidden() && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+        && BrotherFilesVisible() && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
         BrotherFilesAction->trigger();
     return QObject::eventFilter(watched, event);
 }

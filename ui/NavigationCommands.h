@@ -25,6 +25,8 @@ public:
     // A new document fills a list that is still empty.
     void DocumentCreated();
 
+    bool BrotherFilesVisible() const;
+
     QAction* BrotherFilesAction;
     QAction* OpenTabsAction;
 
@@ -33,8 +35,10 @@ protected:
 
 private:
     void ToggleBrotherFiles();
+    void AlignPanel();
     void ShowOpenTabs();
 
     TManagerModule* FManager;
+    QWidget* FPanel;
     TBrotherFilesListBox* FList;
 };

@@ -113,15 +113,18 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         TBrotherFilesListBox* list = manager->ManagerForm()->BrotherFilesListBox;
-        QVERIFY(list->isHidden());
+        QVERIFY(!manager->NavigationCommands()->BrotherFilesVisible());
 
         TEditorModule* first = fixture.Open(a);
         TEditorModule* second = fixture.Open(b);
         Choose(manager->NavigationCommands()->BrotherFilesAction);
-        QVERIFY(!list->isHidden());
+        QVERIFY(list->isVisible());
         QVERIFY(manager->NavigationCommands()->BrotherFilesAction->isChecked());
         QCOMPARE(list->CurrentDir(), QFileInfo(b).absolutePath() + "/");
         QCOMPARE(Rows(list), (QStringList{TBrotherFilesListBox::ParentItem, "b.txt", "c.txt"}));
+        // Level with the editor under the tab strip.
+        QWidget* area = manager->ManagerForm();
+        QTRY_COMPARE(list->mapTo(area, QPoint(0, 0)).y(), second->Editor()->mapTo(area, QPoint(0, 0)).y());
 
         manager->ActivateEditor(first);
         QCOMPARE(Rows(list), (QStringList{TBrotherFilesListBox::ParentItem, "a.txt"}));
@@ -130,7 +133,7 @@ private slots:
 
         // Escape in the tabbed area hides it again.
         QTest::keyClick(second->Editor(), Qt::Key_Escape);
-        QVERIFY(list->isHidden());
+        QVERIFY(!list->isVisible());
         QVERIFY(!manager->NavigationCommands()->BrotherFilesAction->isChecked());
     }
 
@@ -191,7 +194,7 @@ private slots:
         fixture.Start();
         Choose(fixture.Manager()->NavigationCommands()->BrotherFilesAction);
         fixture.Restart();
-        QVERIFY(!fixture.Manager()->ManagerForm()->BrotherFilesListBox->isHidden());
+        QVERIFY(fixture.Manager()->NavigationCommands()->BrotherFilesVisible());
         QVERIFY(fixture.Manager()->ViewCommands() != nullptr);
     }
 
