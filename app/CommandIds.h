@@ -19,6 +19,11 @@ inline constexpr char CloseOthersAction[] = "CloseOthersAction";
 inline constexpr char CloseCurrentTabAction[] = "CloseCurrentTabAction";
 inline constexpr char CloseAllTabsAction[] = "CloseAllTabsAction";
 inline constexpr char ClearAllRecentAction[] = "ClearAllRecentAction";
+// Export
+inline constexpr char ExportToHTMLAction[] = "ExportToHTMLAction";
+inline constexpr char ExportToRTFAction[] = "ExportToRTFAction";
+inline constexpr char ExportToTEXAction[] = "ExportToTEXAction";
+inline constexpr char ExportToPDFAction[] = "ExportToPDFAction";
 // File
 inline constexpr char ExitAction[] = "ExitAction";
 // Edit
@@ -48,6 +53,14 @@ inline constexpr char ExploreAction[] = "ExploreAction";
 inline constexpr char WordwrapAction[] = "WordwrapAction";
 inline constexpr char CapsLockAction[] = "CapsLockAction";
 inline constexpr char NumLockAction[] = "NumLockAction";
+// Bookmarks, index 0 for bookmark 1
+inline constexpr const char* SetMarkActions[] = {"SetMark1Action", "SetMark2Action", "SetMark3Action",
+                                                 "SetMark4Action", "SetMark5Action", "SetMark6Action",
+                                                 "SetMark7Action", "SetMark8Action", "SetMark9Action"};
+inline constexpr const char* GoMarkActions[] = {"GoMark1Action", "GoMark2Action", "GoMark3Action",
+                                                "GoMark4Action", "GoMark5Action", "GoMark6Action",
+                                                "GoMark7Action", "GoMark8Action", "GoMark9Action"};
+inline constexpr char ClearMarksAction[] = "ClearMarksAction";
 } // namespace TCommandIds
 
 namespace TMenuIds {
@@ -64,6 +77,11 @@ inline constexpr char TabsPopup[] = "TabsPopup";
 inline constexpr char UserTabsPopup[] = "UserTabsPopup";
 inline constexpr char EditorPopup[] = "EditorPopup";
 inline constexpr char ProgramPopup[] = "ProgramPopup";
+// The bookmarks menu of the status bar, and its copies in the Edit menu and
+// the editor's menu.
+inline constexpr char MarksPopup[] = "MarksPopup";
+inline constexpr char EditMarks[] = "EditMarksMenu";
+inline constexpr char EditorMarks[] = "EditorMarksMenu";
 
 // Groups of the main menu bar, in order.
 inline constexpr char MainFile[] = "Main.File";
@@ -85,6 +103,7 @@ inline constexpr char FileExit[] = "File.Exit";
 
 inline constexpr char EditUndo[] = "Edit.Undo";
 inline constexpr char EditClipboard[] = "Edit.Clipboard";
+inline constexpr char EditMarksMenu[] = "Edit.Marks";
 inline constexpr char EditOptions[] = "Edit.Options";
 
 inline constexpr char SearchRapid[] = "Search.Rapid";
@@ -100,15 +119,25 @@ inline constexpr char ViewPanels[] = "View.Panels";
 
 inline constexpr char TabsClose[] = "Tabs.Close";
 inline constexpr char TabsOpen[] = "Tabs.Open";
+inline constexpr char TabsPrint[] = "Tabs.Print";
+inline constexpr char TabsExport[] = "Tabs.Export";
+inline constexpr char TabsPlugins[] = "Tabs.Plugins";
 
 inline constexpr char UserTabsClose[] = "UserTabs.Close";
 
 inline constexpr char EditorUndo[] = "Editor.Undo";
 inline constexpr char EditorClipboard[] = "Editor.Clipboard";
 inline constexpr char EditorEncoding[] = "Editor.Encoding";
+inline constexpr char EditorMarksMenu[] = "Editor.Marks";
+
+inline constexpr char MarksSet[] = "Marks.Set";
+inline constexpr char MarksGo[] = "Marks.Go";
+inline constexpr char MarksClear[] = "Marks.Clear";
+inline constexpr char EditorPlugins[] = "Editor.Plugins";
 inline constexpr char EditorSearchMenu[] = "Editor.Search";
 
 inline constexpr char ProgramWindow[] = "Program.Window";
 inline constexpr char ProgramPanels[] = "Program.Panels";
 inline constexpr char ProgramOptions[] = "Program.Options";
+inline constexpr char ProgramPlugins[] = "Program.Plugins";
 } // namespace TMenuIds

@@ -8,6 +8,7 @@
 #include "config/BehaviourConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
+#include "plugins/PluginCommands.h"
 #include "ui/I18nModule.h"
 
 #include <QCloseEvent>
@@ -100,6 +101,7 @@ void TMainForm::FormActivate()
 
     for (const QStringList& parameters : std::exchange(FPendingCommandLines, {}))
         FManager->CreateFromNewInstance(parameters);
+    FManager->PluginCommands()->InitializePlugins();
     ReportUnfinishedSaves();
 }
 

@@ -19,11 +19,15 @@
 #include "config/EditorConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
+#include "output/ExportCommands.h"
+#include "config/PluginsConfig.h"
+#include "plugins/PluginCommands.h"
 #include "search/FilesSearchCommands.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
 #include "syntax/SyntaxUtils.h"
+#include "ui/BookmarkCommands.h"
 #include "ui/BookmarkGlyphs.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
@@ -86,7 +90,9 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FRecentFiles = new TRecentFilesCommands(this);
     FEncodingCommands = new TEncodingCommands(this);
     FViewCommands = new TViewCommands(this, FMainForm);
+    FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
+    FExportCommands = new TExportCommands(this);
     FFilesSearchCommands = new TFilesSearchCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
@@ -95,6 +101,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FMainForm->setFocusProxy(FManagerForm);
 
     ApplyBehaviourSettings();
+    FPluginCommands = new TPluginCommands(this);
     SetStatusMessage(tr("At your service!"));
 }
 
@@ -107,6 +114,8 @@ TManagerModule::~TManagerModule()
     SaveHistories();
     TBehaviourConfig::Values.FirstRun = false;
     TBehaviourConfig::SaveConfig();
+    TPluginsConfig::SaveConfig();
+    delete std::exchange(FPluginCommands, nullptr);
 
     // Nothing may react to the tabs while they go.
     FManagerForm->EditorTabs->disconnect(this);
@@ -147,19 +156,20 @@ void TManagerModule::CreateMenus()
     };
 
     FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
-    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditOptions})->Menu();
+    EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditOptions})->Menu();
     const QStringList searchGroups{SearchRapid, SearchAdvanced, SearchResults, SearchFiles};
     menu(TMenuIds::Search, tr("&Search"), MainSearch, searchGroups);
     FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatEncoding})->Menu();
-    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen});
-    EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchMenu, EditorEncoding});
+    TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
+    EditorPopup = popup(TMenuIds::EditorPopup,
+                        {EditorUndo, EditorClipboard, EditorSearchMenu, EditorMarksMenu, EditorEncoding, EditorPlugins});
     FMainActions->AddMenuContainer(
         EditorSearch,
         FMainActions->MenuContainer(TMenuIds::EditorPopup)
             ->AddMenu(EditorSearchMenu, tr("Search"), QString::fromLatin1(EditorSearch)),
         searchGroups);
     UserTabsPopup = popup(TMenuIds::UserTabsPopup, {UserTabsClose});
-    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions});
+    ProgramPopup = popup(TMenuIds::ProgramPopup, {ProgramWindow, ProgramPanels, ProgramOptions, ProgramPlugins});
 }
 
 void TManagerModule::WireTabs()
@@ -272,6 +282,7 @@ void TManagerModule::ApplySettings()
     FViewCommands->WordwrapAction->setChecked(TEditorConfig::Values.Wordwrap);
     FViewCommands->MenuWordwrapAction->setChecked(TEditorConfig::Values.Wordwrap);
     FViewCommands->ApplyInterfaceSettings();
+    FBookmarkCommands->ApplyProgramIcons(TInterfaceConfig::Values.ProgramIconsShow);
     ApplyBehaviourSettings();
     ApplyEditorSettingsToAll();
     FViewCommands->UpdateStatusBar();

@@ -9,6 +9,7 @@ class QMenu;
 class QMenuBar;
 class QMimeData;
 class TActionList;
+class TBookmarkCommands;
 class TChangeMonitor;
 class TCommandGuard;
 class TDialogsModule;
@@ -16,11 +17,13 @@ class TDocumentIndex;
 class TDocumentIndex;
 class TEditorModule;
 class TEncodingCommands;
+class TExportCommands;
 class TFileCommands;
 class TFileOpener;
 class TFilesSearchCommands;
 class TMainForm;
 class TManagerForm;
+class TPluginCommands;
 class TRecentFilesCommands;
 class TSyntaxModule;
 class TTextEncoding;
@@ -66,6 +69,9 @@ public:
     TRecentFilesCommands* RecentFiles() const { return FRecentFiles; }
     TChangeMonitor* ChangeMonitor() const { return FChangeMonitor; }
     TViewCommands* ViewCommands() const { return FViewCommands; }
+    TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
+    TExportCommands* ExportCommands() const { return FExportCommands; }
+    TPluginCommands* PluginCommands() const { return FPluginCommands; }
     TFilesSearchCommands* FilesSearchCommands() const { return FFilesSearchCommands; }
 
     // Shows a message in the window title for a few seconds.
@@ -161,7 +167,10 @@ private:
     TFileOpener* FFileOpener = nullptr;
     TRecentFilesCommands* FRecentFiles = nullptr;
     TViewCommands* FViewCommands = nullptr;
+    TBookmarkCommands* FBookmarkCommands = nullptr;
     TEncodingCommands* FEncodingCommands = nullptr;
     TChangeMonitor* FChangeMonitor = nullptr;
+    TExportCommands* FExportCommands = nullptr;
+    TPluginCommands* FPluginCommands = nullptr;
     TFilesSearchCommands* FFilesSearchCommands = nullptr;
 };

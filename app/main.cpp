@@ -1,7 +1,9 @@
 #include "app/MainForm.h"
 #include "app/ProgramIdentity.h"
 #include "app/RawFileNames.h"
+#include "config/BehaviourConfig.h"
 #include "config/GeneralConfig.h"
+#include "plugins/PluginInstaller.h"
 #include "ui/I18nModule.h"
 
 #include <QApplication>
@@ -32,6 +34,9 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(TProgramIdentity::DesktopId());
 
     TGeneralConfig::LoadConfig();
+    // The plug-ins shipped with the program are the user's from the first start.
+    if (TBehaviourConfig::Values.FirstRun)
+        TPluginInstaller::InstallShipped(TPluginInstaller::ShippedPluginsDir(), TGeneralConfig::GetPluginsDir());
     TI18nModule i18nModule;
     // Not QApplication::arguments(): it loses names that are not valid text.
     TMainForm mainForm(TRawFileNames::FromArguments(argc, argv));

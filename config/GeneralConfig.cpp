@@ -6,11 +6,14 @@
 #include "config/HistoryConfig.h"
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
+#include "config/PluginsConfig.h"
 #include "config/SessionConfig.h"
 #include "config/TextSearchConfig.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
@@ -53,7 +56,17 @@ QString TGeneralConfig::GetPluginsDir()
 
 bool TGeneralConfig::EnsureIniDirectory()
 {
-    return QDir().mkpath(GetUserConfigIniDir());
+    // Remote.ini holds passwords: the folders above it are closed to others.
+    const QFileDevice::Permissions userOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString& folder : {GetUserConfigDir(), GetUserConfigIniDir()}) {
+        if (QFileInfo(folder).isDir())
+            continue;
+        if (!QDir().mkpath(folder))
+            return false;
+        QFile::setPermissions(folder, userOnly);
+    }
+    return true;
 }
 
 void TGeneralConfig::LoadConfig()
@@ -74,8 +87,9 @@ void TGeneralConfig::LoadConfig()
 
 void TGeneralConfig::SetFirstRunDefaults()
 {
-    // Help URLs, default plug-ins and syntax favourites come first, in that
-    // order, once they exist; the extension tables are always last.
+    // Help URLs and syntax favourites go around the plug-ins once they
+    // exist; the extension tables are always last.
+    TPluginsConfig::SetDefaultPlugins();
     TExtensionsConfig::SetDefaultLanguageExtensions();
     TExtensionsConfig::SetDefaultExcludedExtensions();
 }
@@ -83,6 +97,21 @@ void TGeneralConfig::SetFirstRunDefaults()
 bool TGeneralConfig::SaveConfig()
 {
     return EnsureIniDirectory();
+}
+
+bool TGeneralConfig::UpdatePrivateIniFile(TIniFile& ini)
+{
+    EnsureIniDirectory();
+    const QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    // Created empty and closed first, so the content is never readable by others;
+    // the safe write keeps the permissions of the file it replaces.
+    if (!QFileInfo::exists(ini.FileName())) {
+        QFile file(ini.FileName());
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            file.close();
+    }
+    QFile::setPermissions(ini.FileName(), userOnly);
+    return UpdateIniFile(ini);
 }
 
 bool TGeneralConfig::UpdateIniFile(TIniFile& ini)

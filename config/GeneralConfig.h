@@ -24,10 +24,14 @@ public:
     // Makes sure the INI directory exists; the classes save their own files.
     static bool SaveConfig();
 
-    // Creates the INI directory with its parents when missing.
+    // Creates the INI directory with its parents when missing; the
+    // configuration folders it creates are the user's alone.
     static bool EnsureIniDirectory();
     // Writes a settings file, reporting a failure to the user.
     static bool UpdateIniFile(TIniFile& ini);
+    // The same for a file that holds secrets: readable by the user only,
+    // from the moment it is created.
+    static bool UpdatePrivateIniFile(TIniFile& ini);
     // Who tells the user that a settings file could not be written (the
     // localisation module, once it exists); nobody before that.
     static void SetWriteFailureReporter(std::function<void(const QString& message)> reporter);

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TBookmarkCommands</name>
+    <message>
+        <source>Set mark %1</source>
+        <translation>Establecer marca %1</translation>
+    </message>
+    <message>
+        <source>Go mark %1</source>
+        <translation>Ir a la marca %1</translation>
+    </message>
+    <message>
+        <source>Clear marks</source>
+        <translation>Borrar marcas</translation>
+    </message>
+    <message>
+        <source>Marks</source>
+        <translation>Marcas</translation>
+    </message>
+</context>
+<context>
     <name>TChangeMonitor</name>
     <message>
         <source>The file &quot;%1&quot; has externally changed. Do you want to reload this file now?</source>
@@ -316,6 +335,79 @@
     <message>
         <source>Opening %1 of %2 files</source>
         <translation>Abriendo %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TPluginAboutForm</name>
+    <message>
+        <source>Tovel Editor - Plugin about</source>
+        <translation>Tovel Editor - Acerca del plugin</translation>
+    </message>
+    <message>
+        <source>Click here to open this plugin URL in your predefined webbrowser and then close this dialog.</source>
+        <translation>Pulse aquí para abrir la dirección web de este plugin en su navegador predeterminado y cerrar después este diálogo.</translation>
+    </message>
+    <message>
+        <source>Click here to open this plugin email address in your predefined email client and then close this dialog.</source>
+        <translation>Pulse aquí para abrir la dirección de correo de este plugin en su cliente de correo predeterminado y cerrar después este diálogo.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Click here to show this plugin specific options.</source>
+        <translation>Pulse aquí para mostrar las opciones propias de este plugin.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Click here to close this window dialog.</source>
+        <translation>Pulse aquí para cerrar este diálogo.</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>No program could open &quot;%1&quot;.</source>
+        <translation>Ningún programa pudo abrir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>A plugin ID must be specified</source>
+        <translation>Debe indicarse el identificador de un plugin</translation>
+    </message>
+</context>
+<context>
+    <name>TPluginCommands</name>
+    <message>
+        <source>&amp;Plugins</source>
+        <translation>&amp;Plugins</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plugins</translation>
+    </message>
+</context>
+<context>
+    <name>TPluginModule</name>
+    <message>
+        <source>Invalid plugin information.</source>
+        <translation>Información del plugin no válida.</translation>
+    </message>
+    <message>
+        <source>Plugin DLL file cannot be loaded.</source>
+        <translation>No se puede cargar la biblioteca del plugin.</translation>
+    </message>
+    <message>
+        <source>Incomplete plugin interface.</source>
+        <translation>Interfaz del plugin incompleta.</translation>
+    </message>
+    <message>
+        <source>Plugin refuse to be registered.</source>
+        <translation>El plugin rechazó registrarse.</translation>
     </message>
 </context>
 <context>

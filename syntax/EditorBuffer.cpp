@@ -97,7 +97,9 @@ long TEditorBuffer::CharacterCount(TRange range) const
 {
     // Scintilla's own count steps from one character to the next, which on a
     // line of megabytes is felt on every caret move; in UTF-8 they are the
-    // bytes that do not continue a sequence.
+    // bytes that do not continue a sequence. A caret read while a
+    // replacement is under way may still point past the shorter text.
+    range.End = std::min(range.End, Length());
     if (range.End <= range.Start)
         return 0;
     if (Send(Sci::SCI_GETCODEPAGE) != Sci::SC_CP_UTF8)
@@ -125,6 +127,87 @@ void TEditorBuffer::ReplaceText(QByteArrayView utf8)
     Send(Sci::SCI_SETTARGETRANGE, 0, Length());
     FEditor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
                            utf8.isEmpty() ? "" : utf8.data());
+}
+
+void TEditorBuffer::InsertAt(long position, QByteArrayView utf8)
+{
+    // A target takes null bytes too, and moves the selection as typing would.
+    Send(Sci::SCI_SETTARGETRANGE, Unsigned(position), position);
+    FEditor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<uintptr_t>(utf8.size()),
+                           utf8.isEmpty() ? "" : utf8.data());
+}
+
+QByteArray TEditorBuffer::LineBreakBytes() const
+{
+    switch (Send(Sci::SCI_GETEOLMODE)) {
+    case Sci::SC_EOL_CRLF:
+        return QByteArrayLiteral("\r\n");
+    case Sci::SC_EOL_CR:
+        return QByteArrayLiteral("\r");
+    default:
+        return QByteArrayLiteral("\n");
+    }
+}
+
+void TEditorBuffer::AppendLine(QByteArrayView utf8)
+{
+    const long length = Length();
+    const char last = length > 0 ? ByteAt(length - 1) : '\n';
+    QByteArray line;
+    if (last != '\n' && last != '\r')
+        line = LineBreakBytes();
+    line += utf8;
+    InsertAt(length, line);
+}
+
+void TEditorBuffer::InsertBlock(QByteArrayView utf8)
+{
+    const TSelection selection = Selection();
+    const bool selected = selection.Anchor != selection.Caret;
+    const long caret = selection.Caret;
+    const long firstLine = LineOf(caret);
+    const long column = Send(Sci::SCI_GETCOLUMN, Unsigned(caret));
+
+    // The block's lines, at any kind of line break.
+    QList<QByteArrayView> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '\r' && utf8[i] != '\n')
+            continue;
+        lines.append(utf8.sliced(start, i - start));
+        if (utf8[i] == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    lines.append(utf8.sliced(start));
+
+    Send(Sci::SCI_BEGINUNDOACTION);
+    long end = caret;
+    long firstLength = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        long position = caret;
+        QByteArray piece;
+        if (i > 0) {
+            const long line = firstLine + long(i);
+            if (line >= LineCount())
+                InsertAt(Length(), LineBreakBytes());
+            position = Send(Sci::SCI_FINDCOLUMN, Unsigned(line), column);
+            // A shorter line is filled up to the column.
+            piece.fill(' ', std::max(0L, column - Send(Sci::SCI_GETCOLUMN, Unsigned(position))));
+        }
+        piece += lines[i];
+        InsertAt(position, piece);
+        end = position + long(piece.size());
+        if (i == 0)
+            firstLength = long(piece.size());
+    }
+    Send(Sci::SCI_ENDUNDOACTION);
+    if (!selected)
+        SetEmptySelection(end);
+    // Scintilla moves what follows an insertion but not a caret right at it:
+    // a caret at the start of the selection moves on with the selected text.
+    else if (caret < selection.Anchor)
+        Select({Send(Sci::SCI_GETANCHOR), caret + firstLength, selection.Mode});
 }
 
 void TEditorBuffer::DeleteForward()
@@ -231,10 +314,7 @@ QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
     range.Start = std::clamp(range.Start, 0l, range.End);
     if (range.Start == range.End)
         return runs;
-    // From the start of the line styling stopped in, as painting styles.
-    const long styled = EndStyled();
-    if (styled < range.End)
-        Send(Sci::SCI_COLOURISE, Unsigned(LineStart(LineOf(styled))), range.End);
+    EnsureStyled(range.End);
     // Each byte comes with its style, and two nulls close the lot.
     QByteArray cells(2 * std::min(range.Length(), StyleChunk) + 2, Qt::Uninitialized);
     for (long at = range.Start; at < range.End; at += StyleChunk) {
@@ -250,6 +330,47 @@ QList<TEditorBuffer::TStyleRun> TEditorBuffer::StyleRuns(TRange range) const
         }
     }
     return runs;
+}
+
+void TEditorBuffer::EnsureStyled(long end) const
+{
+    // From the start of the line styling stopped in, as painting styles.
+    const long styled = EndStyled();
+    if (styled < end)
+        Send(Sci::SCI_COLOURISE, Unsigned(LineStart(LineOf(styled))), end);
+}
+
+TEditorBuffer::TStyleLook TEditorBuffer::StyleLook(int style) const
+{
+    // Scintilla's colours are 0xBBGGRR.
+    const auto colour = [](long bgr) { return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff)); };
+    TStyleLook look;
+    look.Foreground = colour(Send(Sci::SCI_STYLEGETFORE, Unsigned(style)));
+    look.Background = colour(Send(Sci::SCI_STYLEGETBACK, Unsigned(style)));
+    look.Bold = Send(Sci::SCI_STYLEGETBOLD, Unsigned(style)) != 0;
+    look.Italic = Send(Sci::SCI_STYLEGETITALIC, Unsigned(style)) != 0;
+    look.Underline = Send(Sci::SCI_STYLEGETUNDERLINE, Unsigned(style)) != 0;
+    look.PointSize = int(Send(Sci::SCI_STYLEGETSIZE, Unsigned(style)));
+    QByteArray font(256, '\0');
+    FEditor->SendScintilla(Sci::SCI_STYLEGETFONT, Unsigned(style), static_cast<void*>(font.data()));
+    look.Font = font.left(qsizetype(std::strlen(font.constData())));
+    return look;
+}
+
+void TEditorBuffer::SetStyleLook(int style, const TStyleLook& look)
+{
+    FEditor->SendScintilla(Sci::SCI_STYLESETFORE, Unsigned(style), look.Foreground);
+    FEditor->SendScintilla(Sci::SCI_STYLESETBACK, Unsigned(style), look.Background);
+    Send(Sci::SCI_STYLESETBOLD, Unsigned(style), look.Bold);
+    Send(Sci::SCI_STYLESETITALIC, Unsigned(style), look.Italic);
+    Send(Sci::SCI_STYLESETUNDERLINE, Unsigned(style), look.Underline);
+    if (!look.Font.isEmpty())
+        SetStyleFont(style, look.Font, look.PointSize);
+}
+
+void TEditorBuffer::ClearStyles()
+{
+    Send(Sci::SCI_STYLECLEARALL);
 }
 
 long TEditorBuffer::EndStyled() const

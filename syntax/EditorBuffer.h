@@ -2,10 +2,10 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QColor>
 #include <QList>
 #include <QPoint>
 
-class QColor;
 class QsciScintilla;
 
 // An editor control seen as its UTF-8 bytes: positions are byte offsets and
@@ -86,6 +86,14 @@ public:
     long CharacterCount(TRange range) const;
     // Replaces the whole text with `utf8`, byte for byte, as one undo step.
     void ReplaceText(QByteArrayView utf8);
+    // Appends `utf8` as a new last line, after a line break of the
+    // document's kind unless the text is empty or already ends with one.
+    void AppendLine(QByteArrayView utf8);
+    // Inserts `utf8` at the caret as a block, as one undo step: each further
+    // line goes into the next line at the caret's column (padded with spaces,
+    // added at the end when missing). A selection stays on its text; without
+    // one the caret ends after the inserted block.
+    void InsertBlock(QByteArrayView utf8);
     // Deletes the selection, or the character after the caret when none.
     void DeleteForward();
     bool CanPaste() const;
@@ -120,9 +128,30 @@ public:
     long NextMarker(long fromLine, int marker) const;
     void ClearMarker(int marker);
 
+    // How a style paints, as the control holds it.
+    struct TStyleLook
+    {
+        QColor Foreground;
+        QColor Background;
+        bool Bold = false;
+        bool Italic = false;
+        bool Underline = false;
+        QByteArray Font;
+        int PointSize = 0;
+        friend bool operator==(const TStyleLook&, const TStyleLook&) = default;
+    };
+    // The style every other starts from; text of no other style shows in it.
+    static constexpr int DefaultStyle = 32;
+
     // Styles. The runs of `range` are styled first, as painting would.
     QList<TStyleRun> StyleRuns(TRange range) const;
+    // Styles the text up to `end`, as painting would.
+    void EnsureStyled(long end) const;
     long EndStyled() const;
+    TStyleLook StyleLook(int style) const;
+    void SetStyleLook(int style, const TStyleLook& look);
+    // Every style takes the default style's look.
+    void ClearStyles();
     // Styling by the program: from `position` on, SetStyling gives each next
     // `length` bytes a style.
     void StartStyling(long position);
@@ -168,6 +197,8 @@ public:
     void SetMouseRectangleSwitch(bool enabled);
 
 private:
+    void InsertAt(long position, QByteArrayView utf8);
+    QByteArray LineBreakBytes() const;
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     QsciScintilla* FEditor;

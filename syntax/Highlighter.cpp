@@ -1,5 +1,6 @@
 #include "syntax/Highlighter.h"
 
+#include "config/WinColor.h"
 #include "syntax/LayeredLexer.h"
 #include "syntax/LongLineView.h"
 #include "syntax/RuleLexer.h"
@@ -16,47 +17,6 @@ const char* const HighlighterProperty = "tovelHighlighter";
 constexpr int FirstPredefinedStyle = QsciScintillaBase::STYLE_DEFAULT;
 constexpr int LastPredefinedStyle = QsciScintillaBase::STYLE_LASTPREDEFINED;
 constexpr int LexerStyleCount = 256;
-
-void SetDefaultLook(TSyntaxAttribute& attribute)
-{
-    using K = TAttributeKind;
-    switch (attribute.Kind) {
-    case K::Comment:
-        attribute.Foreground = QColor(0x00, 0x80, 0x00);
-        attribute.Italic = true;
-        break;
-    case K::Keyword:
-        attribute.Foreground = QColor(0x00, 0x00, 0x80);
-        attribute.Bold = true;
-        break;
-    case K::String:
-        attribute.Foreground = QColor(0xA3, 0x15, 0x15);
-        break;
-    case K::Number:
-        attribute.Foreground = QColor(0x09, 0x86, 0x58);
-        break;
-    case K::Preprocessor:
-        attribute.Foreground = QColor(0x80, 0x80, 0x00);
-        break;
-    case K::Variable:
-        attribute.Foreground = QColor(0x80, 0x00, 0x80);
-        break;
-    case K::Link:
-        attribute.Foreground = QColor(0x00, 0x00, 0xFF);
-        attribute.Underline = true;
-        break;
-    case K::Error:
-        attribute.Foreground = QColor(0xFF, 0x00, 0x00);
-        break;
-    case K::Other:
-        attribute.Foreground = QColor(0x80, 0x40, 0x00);
-        break;
-    case K::Symbol:
-    case K::Identifier:
-    case K::Space:
-        break;
-    }
-}
 
 void ApplyOverride(TSyntaxAttribute& attribute, TAttributeOverride override)
 {
@@ -101,12 +61,47 @@ THighlighter::THighlighter(const TSyntaxLanguage& language, QObject* parent)
             attribute.Styles.append(style);
             FStyleAttribute[size_t(style)] = int(FAttributes.size());
         }
-        SetDefaultLook(attribute);
+        attribute.SetLook(DefaultLook(group.Kind));
         for (const TAttributeSetting& setting : language.AttributeSettings)
             if (attribute.Name == QLatin1String(setting.Attribute))
                 ApplyOverride(attribute, setting.Override);
         FAttributes.append(attribute);
     }
+}
+
+void TSyntaxAttribute::SetLook(const TAttributeLook& look)
+{
+    SetForeground(look.Foreground);
+    SetBackground(look.Background);
+    SetStyle(look.Style);
+}
+
+void TSyntaxAttribute::SetForeground(int color)
+{
+    Foreground = color == TAttributeLook::NoColor ? QColor() : TWinColor::ToQColor(color);
+}
+
+void TSyntaxAttribute::SetBackground(int color)
+{
+    Background = color == TAttributeLook::NoColor ? QColor() : TWinColor::ToQColor(color);
+}
+
+void TSyntaxAttribute::SetStyle(int style)
+{
+    Bold = style & TAttributeLook::Bold;
+    Italic = style & TAttributeLook::Italic;
+    Underline = style & TAttributeLook::Underline;
+    StrikeOut = style & TAttributeLook::StrikeOut;
+}
+
+TAttributeLook TSyntaxAttribute::Look() const
+{
+    TAttributeLook look;
+    look.Foreground = Foreground.isValid() ? TWinColor::FromQColor(Foreground) : TAttributeLook::NoColor;
+    look.Background = Background.isValid() ? TWinColor::FromQColor(Background) : TAttributeLook::NoColor;
+    look.Style = (Bold ? TAttributeLook::Bold : 0) | (Italic ? TAttributeLook::Italic : 0)
+                 | (Underline ? TAttributeLook::Underline : 0) | (StrikeOut ? TAttributeLook::StrikeOut : 0);
+    return look;
 }
 
 THighlighter::~THighlighter()

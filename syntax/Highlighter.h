@@ -27,6 +27,14 @@ struct TSyntaxAttribute {
     bool Italic = false;
     bool Underline = false;
     bool StrikeOut = false;  // kept for themes; Scintilla cannot draw it
+
+    // In a theme's terms: 0x00BBGGRR colours or TAttributeLook::NoColor,
+    // style bits.
+    void SetLook(const TAttributeLook& look);
+    void SetForeground(int color);
+    void SetBackground(int color);
+    void SetStyle(int style);
+    TAttributeLook Look() const;
 };
 
 // The one highlighter of a language. Every editor showing that language is

@@ -25,6 +25,19 @@ enum class TAttributeKind {
     Other,
 };
 
+// How an attribute looks, in the terms a theme stores: colours laid out
+// 0x00BBGGRR, NoColor for the editor's own, and the font style bits.
+struct TAttributeLook {
+    static constexpr int NoColor = 536870911;
+    enum TStyleBits { Bold = 1, Italic = 2, Underline = 4, StrikeOut = 8 };
+    int Foreground = NoColor;
+    int Background = NoColor;
+    int Style = 0;
+};
+
+// The look an attribute has before a theme paints it over, by what it shows.
+const TAttributeLook& DefaultLook(TAttributeKind kind);
+
 // One attribute of a lexer: the styles it paints.
 struct TStyleGroup {
     const char* Name;
@@ -105,13 +118,13 @@ struct TSyntaxLanguage {
     const char* FriendlyName;
     const char* FilterDescription;
     const char* FilterPatterns;
-    bool ProgramFilter;          // the program sets the filter instead of the lexer's own
-    const char* LexerName;       // Scintilla's lexer, or nullptr for ours
-    const TLexerRules* Rules;    // our lexer's rules when LexerName is nullptr
-    std::vector<TKeywordSet> Keywords;
-    std::vector<TLexerProperty> Properties;
-    std::vector<TAttributeSetting> AttributeSettings;
-    std::vector<std::pair<const char*, const char*>> Settings;
+    bool ProgramFilter = false;        // the program sets the filter instead of the lexer's own
+    const char* LexerName = nullptr;   // Scintilla's lexer, or nullptr for ours
+    const TLexerRules* Rules = nullptr; // our lexer's rules when LexerName is nullptr
+    std::vector<TKeywordSet> Keywords = {};
+    std::vector<TLexerProperty> Properties = {};
+    std::vector<TAttributeSetting> AttributeSettings = {};
+    std::vector<std::pair<const char*, const char*>> Settings = {};
 };
 
 const std::vector<TSyntaxLanguage>& SyntaxCatalogue();

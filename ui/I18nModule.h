@@ -43,6 +43,11 @@ public:
 
     static QString Caption(TMessageKind kind);
 
+signals:
+    // The interface language changed while the program runs: texts made
+    // from formats are to be made again.
+    void LanguageChanged();
+
 private:
     QString FLanguage;
     std::unique_ptr<QTranslator> FTranslator;

@@ -2,6 +2,7 @@
 #include "config/BehaviourConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
+#include "config/PluginsConfig.h"
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestMain.h"
 
@@ -118,6 +119,11 @@ private slots:
         const QStringList expected{
             "bin/tovel-editor",
             "lib/tovel-editor/I18n/TovelEditor_es_ES.qm",
+            "lib/tovel-editor/Plugins/Brindle/Images/GUIDItem.bmp",
+            "lib/tovel-editor/Plugins/Brindle/Images/GUIDNBItem.bmp",
+            "lib/tovel-editor/Plugins/Brindle/Images/PluginItem.bmp",
+            "lib/tovel-editor/Plugins/Brindle/TovelEditor.Plugin.ini",
+            "lib/tovel-editor/Plugins/Brindle/TovelEditor.Plugin.so",
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
             "share/icons/hicolor/scalable/apps/" + id + ".svg",
@@ -166,6 +172,31 @@ private slots:
         while (!svg.atEnd())
             svg.readNext();
         QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    }
+
+    // A user's first start puts the shipped sample plug-in where the
+    // program looks for plug-ins, and marks it active.
+    void firstStartInstallsTheSamplePlugin()
+    {
+        TTestEnvironment environment;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(variables);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        program.setWorkingDirectory(environment.Home());
+        program.start(Installed("bin/tovel-editor"), QStringList());
+        QVERIFY(program.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            program.kill();
+            program.waitForFinished(5000);
+        });
+        const QString brindle = TGeneralConfig::GetPluginsDir() + QStringLiteral("Brindle/");
+        // Plugins.ini is written before the copy, the library copied last.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(brindle + "TovelEditor.Plugin.so"), 20000);
+        QVERIFY(QFileInfo(brindle + "Images/GUIDItem.bmp").isFile());
+        QVERIFY(QFileInfo(brindle + "TovelEditor.Plugin.ini").isFile());
+        QVERIFY(TPluginsConfig::IsPluginActive(QStringLiteral("Brindle")));
     }
 
     // The installed program, started as a desktop starts it, finds its

@@ -304,8 +304,9 @@ private slots:
         QStringList names;
         for (QAction* action : popup->actions())
             names.append(action->isSeparator() ? "-" : action->objectName());
+        // The plug-ins' item stays hidden while no plug-in uses it.
         QCOMPARE(names, (QStringList{"FullScreenAction", "OnTopAction", "-", "MainMenuAction", "StatusBarAction", "-",
-                                     "OptionsAction"}));
+                                     "OptionsAction", "-", "ProgramPluginsItem"}));
         QTimer::singleShot(0, popup, [popup] { popup->close(); });
         QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), QPoint(5, 5));
         QSignalSpy shown(popup, &QMenu::aboutToShow);
