@@ -46,7 +46,9 @@ TReplaceOutcome TFileReplacer::Replace(const QString& path)
 
     const TTextEncoding* encoding = file.Encoding();
     const QByteArrayView original(FBuffer);
-    const bool utf8 = encoding == TEncodings::UTF8() || encoding == TEncodings::UTF8NoBOM();
+    // A file of plain ASCII reads the same as UTF-8, which holds any
+    // replacement without changing a byte of the rest.
+    const bool utf8 = file.IsAscii() || encoding == TEncodings::UTF8() || encoding == TEncodings::UTF8NoBOM();
     QByteArray bytes;
     if (utf8) {
         // The file's own bytes around the replacements, ill-formed ones too.

@@ -29,7 +29,8 @@ struct TReplaceOutcome
 };
 
 // Replaces a query's matches in files on disk. The file keeps its encoding,
-// byte-order mark and line breaks, and every byte outside the matches; it is
+// byte-order mark and line breaks, and every byte outside the matches (a
+// plain ASCII file takes a replacement beyond ASCII as UTF-8); it is
 // written with the same safe save as a document (a temporary file renamed
 // over it, its permissions kept). A file that cannot be read, decoded or
 // written is left as it was. Has no user interface, so it can run on any

@@ -53,6 +53,7 @@ TFileText TFileText::Read(const QString& path, QByteArray& buffer)
     // in whichever encoding the detector would name.
     const bool ascii = TUTF8Validator::IsAscii(bytes);
     const TDetectedEncoding detected = ascii ? TDetectedEncoding{TEncodings::ANSI(), 0} : TEncodingDetector::Detect(bytes);
+    result.FAscii = ascii;
     result.FEncoding = detected.Encoding;
     result.FMarkLength = detected.MarkLength;
     const QByteArrayView text = bytes.sliced(detected.MarkLength);

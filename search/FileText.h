@@ -30,6 +30,8 @@ public:
     // MarkLength() bytes.
     const TTextEncoding* Encoding() const { return FEncoding; }
     qsizetype MarkLength() const { return FMarkLength; }
+    // No byte from 80 up: the same text in ANSI and in UTF-8.
+    bool IsAscii() const { return FAscii; }
     // The text without the mark, valid while the buffer and this object are.
     QByteArrayView Utf8() const { return FUtf8; }
 
@@ -39,6 +41,7 @@ private:
     qint64 FSize = 0;
     const TTextEncoding* FEncoding = nullptr;
     qsizetype FMarkLength = 0;
+    bool FAscii = false;
     QByteArray FConverted;
     QByteArrayView FUtf8;
 };

@@ -428,6 +428,9 @@ void TSearchInFilesForm::reject()
         FSearch->Abort();
         return;
     }
+    // Rewriting files: its own window's "Cancel" stops that.
+    if (!GoButton->isEnabled())
+        return;
     QDialog::reject();
 }
 

@@ -58,6 +58,9 @@ private slots:
             << QByteArray("caf\xE9 \x80") << 1;
         QTest::newRow("ASCII with CR breaks")
             << QByteArray("a=1\rb=2\r") << "(\\w)=(\\d)" << true << "$2=$1" << QByteArray("1=a\r2=b\r") << 2;
+        QTest::newRow("ASCII takes a replacement beyond the code page as UTF-8")
+            << QByteArray("x = 1;\r\n") << "x" << false << QString::fromUtf8("ж") << QByteArray("\xD0\xB6 = 1;\r\n")
+            << 1;
         QTest::newRow("UTF-8 with its mark")
             << QByteArray("\xEF\xBB\xBFna\xC3\xAFve\nnaive\n") << QString::fromUtf8("naïve") << false << "plain"
             << QByteArray("\xEF\xBB\xBFplain\nnaive\n") << 1;

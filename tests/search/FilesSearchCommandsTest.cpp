@@ -210,6 +210,26 @@ private slots:
         QVERIFY(fixture.Answers().Asked().isEmpty());
     }
 
+    // Closing the dialog while it searches stops the search, then closes.
+    void closeStopsSearch()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        for (int i = 0; i < 2000; ++i)
+            fixture.Environment().WriteFile(QString("tree/d%1/f%2.txt").arg(i % 20).arg(i), "match\n");
+        TSearchInFilesForm* form = fixture.Manager()->FilesSearchCommands()->SearchForm();
+        form->show();
+        Fill(form, "match", fixture.Environment().Home() + "/tree", "*");
+        QSignalSpy finished(form->Search(), &TFilesSearch::Finished);
+        QVERIFY(form->Go());
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(finished.wait(20000));
+        QCOMPARE(finished.first().first().toBool(), true);
+        QVERIFY(!form->isVisible());
+        QCOMPARE(fixture.Manager()->ManagerForm()->UserTabs->count(), 0);
+        QVERIFY(fixture.Answers().Asked().isEmpty());
+    }
+
     // Opening a line selects the match by the document's bytes: after
     // multi-byte characters, on the right line; again, the next match.
     void openLineSelectsNextMatch()
