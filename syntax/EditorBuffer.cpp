@@ -140,6 +140,18 @@ void TEditorBuffer::ReplaceRange(TRange range, QByteArrayView utf8)
                            utf8.isEmpty() ? "" : utf8.data());
 }
 
+void TEditorBuffer::ReplaceLargeRange(TRange range, QByteArrayView utf8)
+{
+    const long lines = LineCount();
+    const long mask = Send(Sci::SCI_GETMODEVENTMASK);
+    Send(Sci::SCI_SETMODEVENTMASK, 0);
+    ReplaceRange(range, utf8);
+    Send(Sci::SCI_SETMODEVENTMASK, Unsigned(mask));
+    emit FEditor->textChanged();
+    if (LineCount() != lines)
+        emit FEditor->linesChanged();
+}
+
 void TEditorBuffer::BeginUndoAction()
 {
     Send(Sci::SCI_BEGINUNDOACTION);

@@ -90,6 +90,10 @@ public:
     void ReplaceText(QByteArrayView utf8);
     // Replaces `range` with `utf8` as one undo step.
     void ReplaceRange(TRange range, QByteArrayView utf8);
+    // The same for megabytes: the control's change notifications would each
+    // carry a copy of the removed and the inserted text, so they are held
+    // back, and the editor's text and lines signals tell of the change once.
+    void ReplaceLargeRange(TRange range, QByteArrayView utf8);
     // Edits between the two make one undo step; the pairs nest.
     void BeginUndoAction();
     void EndUndoAction();
