@@ -122,12 +122,13 @@ void TEditorSearch::Select(const TFound& found)
 qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
 {
     TEditorBuffer buffer(FEditor);
-    const QByteArrayView text = buffer.Text();
-    const QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
-                                                  : FSearcher.FindAll(text, position, FScope.End);
+    QByteArrayView text = buffer.Text();
+    QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
+                                            : FSearcher.FindAll(text, position, FScope.End);
     if (!FSearcher.MatchError().isEmpty())
         return -1;
-    if (matches.isEmpty())
+    const qsizetype count = matches.size();
+    if (count == 0)
         return 0;
 
     // The new text from the first match to the last, put in with one
@@ -136,16 +137,25 @@ qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
     // building the text once, and its undo would too.
     const qsizetype start = matches.first().Start;
     const qsizetype end = matches.last().End();
+    qsizetype matched = 0;
+    for (const TSearchMatch& match : std::as_const(matches))
+        matched += match.Length;
+    // A plain replacement's size is known: the control grows to it before
+    // the new text takes memory too.
+    const qsizetype estimate = end - start - matched + count * replace.size();
+    buffer.Reserve(buffer.Length() - long(end - start) + long(estimate));
+    text = buffer.Text();
     QByteArray result;
-    result.reserve(end - start + matches.size() * (replace.size() - matches.first().Length) + 64);
+    result.reserve(estimate);
     qsizetype done = start;
-    for (const TSearchMatch& match : matches) {
+    for (const TSearchMatch& match : std::as_const(matches)) {
         result.append(text.sliced(done, match.Start - done));
         FSearcher.AppendReplacement(result, text, match, replace);
         done = match.End();
     }
+    matches = {};
     buffer.ReplaceLargeRange({long(start), long(end)}, result);
     buffer.SetEmptySelection(FBackward ? long(start) : long(start + result.size()));
     buffer.ScrollToCaret();
-    return matches.size();
+    return count;
 }

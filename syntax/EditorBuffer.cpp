@@ -152,6 +152,12 @@ void TEditorBuffer::ReplaceLargeRange(TRange range, QByteArrayView utf8)
         emit FEditor->linesChanged();
 }
 
+void TEditorBuffer::Reserve(long length)
+{
+    if (length > Length())
+        Send(Sci::SCI_ALLOCATE, Unsigned(length) + 1);
+}
+
 void TEditorBuffer::BeginUndoAction()
 {
     Send(Sci::SCI_BEGINUNDOACTION);
