@@ -49,7 +49,9 @@ inline constexpr char CopyAction[] = "CopyAction";
 inline constexpr char PasteAction[] = "PasteAction";
 inline constexpr char DeleteAction[] = "DeleteAction";
 inline constexpr char SelectAllAction[] = "SelectAllAction";
-// Search
+// Search. Of the keys two commands shared by default, Ctrl+F is rapid
+// search's (the editor font command has none) and Ctrl+Alt+R is replace in
+// files' (To RTF has none): Qt runs neither command of a shared key.
 inline constexpr char RapidSearchAction[] = "RapidSearchAction";
 inline constexpr char RapidReplaceAction[] = "RapidReplaceAction";
 inline constexpr char SearchAction[] = "SearchAction";

@@ -5,41 +5,6 @@
 
 #include <QScopeGuard>
 
-#include <cstring>
-
-namespace {
-// Replace all puts its text in by pieces of whole lines of about this size:
-// the new text never needs a copy of the whole document beside the undo
-// history, and a line's groups are found in its piece.
-constexpr qsizetype ReplacePiece = 1024 * 1024;
-
-bool IsLineBreak(char byte)
-{
-    return byte == '\n' || byte == '\r';
-}
-
-qsizetype LineStartOf(QByteArrayView text, qsizetype position)
-{
-    while (position > 0 && !IsLineBreak(text[position - 1]))
-        --position;
-    return position;
-}
-
-qsizetype LineEndOf(QByteArrayView text, qsizetype position)
-{
-    while (position < text.size() && !IsLineBreak(text[position]))
-        ++position;
-    return position;
-}
-
-bool HasLineBreak(QByteArrayView text, qsizetype from, qsizetype to)
-{
-    if (to <= from)
-        return false;
-    return std::memchr(text.data() + from, '\n', size_t(to - from)) || std::memchr(text.data() + from, '\r', size_t(to - from));
-}
-} // namespace
-
 TEditorSearch::TEditorSearch(QsciScintilla* editor, TSearcher& searcher)
     : FEditor(editor)
     , FSearcher(searcher)
@@ -158,51 +123,39 @@ qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
 {
     TEditorBuffer buffer(FEditor);
     QByteArrayView text = buffer.Text();
-    const QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
-                                                  : FSearcher.FindAll(text, position, FScope.End);
+    QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
+                                            : FSearcher.FindAll(text, position, FScope.End);
     if (!FSearcher.MatchError().isEmpty())
         return -1;
-    if (matches.isEmpty())
+    const qsizetype count = matches.size();
+    if (count == 0)
         return 0;
 
-    // Pieces of whole lines, cut between two matches where a line ends.
-    struct TPiece
-    {
-        qsizetype Start, End, FirstMatch, EndMatch;
-    };
-    QList<TPiece> pieces;
-    qsizetype first = 0;
-    for (qsizetype i = 1; i <= matches.size(); ++i) {
-        const bool last = i == matches.size();
-        if (!last
-            && (matches[i].Start - matches[first].Start < ReplacePiece
-                || !HasLineBreak(text, matches[i - 1].End(), matches[i].Start)))
-            continue;
-        const qsizetype start = LineStartOf(text, matches[first].Start);
-        const qsizetype end = LineEndOf(text, matches[i - 1].End());
-        pieces.append({start, end, first, i});
-        first = i;
-    }
-
-    // The text moves as pieces change size; `shift` is how far.
-    long shift = 0;
+    // The new text from the first match to the last, put in with one
+    // replacement: the control's cost for each change grows with the whole
+    // document, so a change per match (or per piece) costs far more than
+    // building the text once, and its undo would too.
+    const qsizetype start = matches.first().Start;
+    const qsizetype end = matches.last().End();
+    qsizetype matched = 0;
+    for (const TSearchMatch& match : std::as_const(matches))
+        matched += match.Length;
+    // A plain replacement's size is known: the control grows to it before
+    // the new text takes memory too.
+    const qsizetype estimate = end - start - matched + count * replace.size();
+    buffer.Reserve(buffer.Length() - long(end - start) + long(estimate));
+    text = buffer.Text();
     QByteArray result;
-    for (const TPiece& piece : std::as_const(pieces)) {
-        const TEditorBuffer::TRange range{long(piece.Start) + shift, long(piece.End) + shift};
-        const QByteArrayView bytes = buffer.Bytes(range);
-        result.clear();
-        qsizetype done = 0;
-        for (qsizetype i = piece.FirstMatch; i < piece.EndMatch; ++i) {
-            const TSearchMatch match{matches[i].Start - piece.Start, matches[i].Length};
-            result.append(bytes.sliced(done, match.Start - done));
-            FSearcher.AppendReplacement(result, bytes, match, replace);
-            done = match.End();
-        }
-        result.append(bytes.sliced(done));
-        buffer.ReplaceRange(range, result);
-        shift += long(result.size()) - range.Length();
+    result.reserve(estimate);
+    qsizetype done = start;
+    for (const TSearchMatch& match : std::as_const(matches)) {
+        result.append(text.sliced(done, match.Start - done));
+        FSearcher.AppendReplacement(result, text, match, replace);
+        done = match.End();
     }
-    buffer.SetEmptySelection(FBackward ? long(matches.first().Start) : long(matches.last().End()) + shift);
+    matches = {};
+    buffer.ReplaceLargeRange({long(start), long(end)}, result);
+    buffer.SetEmptySelection(FBackward ? long(start) : long(start + result.size()));
     buffer.ScrollToCaret();
-    return matches.size();
+    return count;
 }

@@ -6,19 +6,41 @@
 
 #include <cstring>
 
-namespace {
-// The first `pattern` in `text` from `from` on, or -1. The C library's
-// search is several times faster than a byte array's on source files.
-qsizetype FindBytes(QByteArrayView text, QByteArrayView pattern, qsizetype from)
-{
-#ifdef __GLIBC__
-    if (from > text.size())
-        return -1;
-    const void* found = memmem(text.data() + from, size_t(text.size() - from), pattern.data(), size_t(pattern.size()));
-    return found ? static_cast<const char*>(found) - text.data() : -1;
-#else
-    return text.indexOf(pattern, from);
+#if defined(__SSE2__)
+#include <emmintrin.h>
 #endif
+
+namespace {
+// How rare a character is in text and code: higher is rarer.
+int Rarity(int code)
+{
+    static const char common[] = " etaoinsrhldcumfpgwybvkxjqz";
+    if (const char* at = code > 0 && code < 128 ? std::strchr(common, code) : nullptr)
+        return int(at - common);
+    if (code >= '0' && code <= '9')
+        return 12;
+    return 20;
+}
+
+// The first of `a` and `b` in [from, end), or `end`.
+qsizetype FindEither(const char* text, qsizetype from, qsizetype end, char a, char b)
+{
+    qsizetype at = from;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    for (; at + 16 <= end; at += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
+        const int found =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)));
+        if (found)
+            return at + __builtin_ctz(unsigned(found));
+    }
+#endif
+    for (; at < end; ++at)
+        if (text[at] == a || text[at] == b)
+            return at;
+    return end;
 }
 
 int Fold(int code)
@@ -37,19 +59,23 @@ bool TPlainSearcher::SetPattern(const QString& pattern)
     FFolded.clear();
     for (char32_t code : pattern.toUcs4())
         FFolded.push_back(Fold(int(code)));
-    // Where a match may start without case: the first character's ASCII
-    // forms, and any character beyond ASCII, which may fold to it (the Kelvin
-    // sign to "k"). No ASCII character folds to one beyond.
-    FStartBytes.fill(false);
-    if (!FFolded.empty()) {
-        const int first = FFolded.front();
-        if (first >= 0 && first < 0x80) {
-            FStartBytes[size_t(first)] = true;
-            if (first >= 'a' && first <= 'z')
-                FStartBytes[size_t(first - 'a' + 'A')] = true;
-        }
-        for (size_t byte = 0xC0; byte < 0x100; ++byte)
-            FStartBytes[byte] = true;
+    // Only "k" and "s" have characters beyond ASCII that fold to them
+    // (the Kelvin sign and the long s).
+    FAnchor = -1;
+    for (qsizetype i = 0; i < qsizetype(FFolded.size()); ++i) {
+        const int code = FFolded[size_t(i)];
+        if (code <= 0 || code >= 128 || code == 'k' || code == 's')
+            continue;
+        if (FAnchor < 0 || Rarity(code) > Rarity(FFolded[size_t(FAnchor)]))
+            FAnchor = i;
+    }
+    FRareByte = 0;
+    for (qsizetype i = 1; i < FPattern.size(); ++i)
+        if (Rarity(uchar(FPattern[i])) > Rarity(uchar(FPattern[FRareByte])))
+            FRareByte = i;
+    if (FAnchor >= 0) {
+        FAnchorLower = char(FFolded[size_t(FAnchor)]);
+        FAnchorUpper = FAnchorLower >= 'a' && FAnchorLower <= 'z' ? char(FAnchorLower - ('a' - 'A')) : FAnchorLower;
     }
     SetError(QString(), -1);
     return true;
@@ -96,21 +122,27 @@ std::optional<TSearchMatch> TPlainSearcher::FindForward(QByteArrayView text, qsi
         return std::nullopt;
     qsizetype start = TUtf8Cursor::Align(text, from);
     if (Options().CaseSensitive) {
-        // UTF-8 never matches a whole character inside another, so bytes do.
-        while ((start = FindBytes(text, FPattern, start)) >= 0) {
-            if (IsWholeWord(text, start, start + FPattern.size()))
-                return TSearchMatch{start, FPattern.size()};
-            start = TUtf8Cursor::Align(text, start + 1);
+        // UTF-8 never matches a whole character inside another, so bytes
+        // do: the rarest byte first (memchr runs many bytes at a time), then
+        // the rest around it.
+        const char rare = FPattern[FRareByte];
+        const qsizetype length = FPattern.size();
+        for (qsizetype at = start + FRareByte; at + (length - FRareByte) <= text.size(); ++at) {
+            const void* found = std::memchr(text.data() + at, rare, size_t(text.size() - at));
+            if (!found)
+                break;
+            at = static_cast<const char*>(found) - text.data();
+            const qsizetype matchStart = at - FRareByte;
+            if (matchStart + length <= text.size()
+                && std::memcmp(text.data() + matchStart, FPattern.constData(), size_t(length)) == 0
+                && IsWholeWord(text, matchStart, matchStart + length))
+                return TSearchMatch{matchStart, length};
         }
         return std::nullopt;
     }
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    if (FAnchor >= 0)
+        return FindFoldedForward(text, start);
     while (start < text.size()) {
-        // Bytes no match can start at are passed over without decoding.
-        if (!FStartBytes[bytes[start]]) {
-            ++start;
-            continue;
-        }
         const qsizetype end = MatchAt(text, start);
         if (end >= 0 && IsWholeWord(text, start, end))
             return TSearchMatch{start, end - start};
@@ -146,28 +178,43 @@ std::optional<TSearchMatch> TPlainSearcher::FindBackward(QByteArrayView text, qs
     return std::nullopt;
 }
 
-qsizetype TPlainSearcher::MatchAt(QByteArrayView text, qsizetype start) const
+std::optional<TSearchMatch> TPlainSearcher::FindFoldedForward(QByteArrayView text, qsizetype from) const
+{
+    // Each character before the anchor takes a byte at least.
+    qsizetype at = from + FAnchor;
+    const qsizetype count = qsizetype(FFolded.size());
+    while ((at = FindEither(text.data(), at, text.size(), FAnchorLower, FAnchorUpper)) < text.size()) {
+        const qsizetype start = MatchBefore(text, at, FAnchor);
+        const qsizetype end = start >= from ? MatchAt(text, at + 1, FAnchor + 1, count) : -1;
+        if (end >= 0 && IsWholeWord(text, start, end))
+            return TSearchMatch{start, end - start};
+        ++at;
+    }
+    return std::nullopt;
+}
+
+qsizetype TPlainSearcher::MatchAt(QByteArrayView text, qsizetype start, qsizetype first, qsizetype last) const
 {
     qsizetype position = start;
-    for (int folded : FFolded) {
+    for (qsizetype i = first; i < last; ++i) {
         if (position >= text.size())
             return -1;
         qsizetype next = 0;
-        if (Fold(TUtf8Cursor::Decode(text, position, next)) != folded)
+        if (Fold(TUtf8Cursor::Decode(text, position, next)) != FFolded[size_t(i)])
             return -1;
         position = next;
     }
     return position;
 }
 
-qsizetype TPlainSearcher::MatchBefore(QByteArrayView text, qsizetype end) const
+qsizetype TPlainSearcher::MatchBefore(QByteArrayView text, qsizetype end, qsizetype last) const
 {
     qsizetype position = end;
-    for (auto folded = FFolded.rbegin(); folded != FFolded.rend(); ++folded) {
+    for (qsizetype i = last - 1; i >= 0; --i) {
         if (position <= 0)
             return -1;
         qsizetype previous = 0;
-        if (Fold(TUtf8Cursor::DecodeBefore(text, position, previous)) != *folded)
+        if (Fold(TUtf8Cursor::DecodeBefore(text, position, previous)) != FFolded[size_t(i)])
             return -1;
         position = previous;
     }

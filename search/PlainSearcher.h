@@ -2,7 +2,6 @@
 
 #include "search/Searcher.h"
 
-#include <array>
 #include <vector>
 
 // Finds literal text. Without case sensitivity each character is compared
@@ -25,15 +24,24 @@ public:
 private:
     std::optional<TSearchMatch> FindForward(QByteArrayView text, qsizetype from) const;
     std::optional<TSearchMatch> FindBackward(QByteArrayView text, qsizetype from) const;
-    // Where a match starting at `start` ends, or -1.
-    qsizetype MatchAt(QByteArrayView text, qsizetype start) const;
-    // Where a match ending at `end` starts, or -1.
-    qsizetype MatchBefore(QByteArrayView text, qsizetype end) const;
+    // Without case: from an anchor byte found fast to the match around it.
+    std::optional<TSearchMatch> FindFoldedForward(QByteArrayView text, qsizetype from) const;
+    // Where the pattern's characters [first, last) starting at `start` end, or -1.
+    qsizetype MatchAt(QByteArrayView text, qsizetype start, qsizetype first, qsizetype last) const;
+    qsizetype MatchAt(QByteArrayView text, qsizetype start) const { return MatchAt(text, start, 0, qsizetype(FFolded.size())); }
+    // Where the pattern's characters [0, last) ending at `end` start, or -1.
+    qsizetype MatchBefore(QByteArrayView text, qsizetype end, qsizetype last) const;
+    qsizetype MatchBefore(QByteArrayView text, qsizetype end) const { return MatchBefore(text, end, qsizetype(FFolded.size())); }
     bool IsWholeWord(QByteArrayView text, qsizetype start, qsizetype end) const;
 
     QByteArray FPattern;
     // The pattern's characters, case folded.
     std::vector<int> FFolded;
-    // The bytes a match without case can start at.
-    std::array<bool, 256> FStartBytes{};
+    // The rarest character of the pattern that only ASCII bytes match, in
+    // both cases; -1 when there is none.
+    qsizetype FAnchor = -1;
+    // With case: the pattern's rarest byte, looked for first.
+    qsizetype FRareByte = 0;
+    char FAnchorLower = 0;
+    char FAnchorUpper = 0;
 };

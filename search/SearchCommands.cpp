@@ -133,9 +133,19 @@ void TSearchCommands::UpdateActions()
     const bool hasText = editor && editor->length() > 0;
     RapidSearchAction->setEnabled(hasText);
     RapidReplaceAction->setEnabled(hasText);
-    // Not blank: a byte above a space; most texts have one at the start.
-    const QByteArrayView text = hasText ? TEditorBuffer(editor).Text() : QByteArrayView();
-    const bool notBlank = std::any_of(text.begin(), text.end(), [](char c) { return uchar(c) > ' '; });
+    // Not blank: a byte above a space, most often near the start. Read in
+    // small pieces: the whole text at once would move the control's gap
+    // to the end on every idle update while the user types.
+    bool notBlank = false;
+    if (hasText) {
+        TEditorBuffer buffer(editor);
+        const long length = buffer.Length();
+        constexpr long Piece = 4096;
+        for (long at = 0; at < length && !notBlank; at += Piece) {
+            const QByteArrayView bytes = buffer.Bytes({at, std::min(at + Piece, length)});
+            notBlank = std::any_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) > ' '; });
+        }
+    }
     SearchAction->setEnabled(notBlank);
     ReplaceAction->setEnabled(notBlank);
     const bool searched = editor && !FEngine.SearchQuery.isEmpty();

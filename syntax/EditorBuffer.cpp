@@ -221,6 +221,24 @@ void TEditorBuffer::InsertBlock(QByteArrayView utf8)
         Select({Send(Sci::SCI_GETANCHOR), caret + firstLength, selection.Mode});
 }
 
+void TEditorBuffer::ReplaceLargeRange(TRange range, QByteArrayView utf8)
+{
+    const long lines = LineCount();
+    const long mask = Send(Sci::SCI_GETMODEVENTMASK);
+    Send(Sci::SCI_SETMODEVENTMASK, 0);
+    ReplaceRange(range, utf8);
+    Send(Sci::SCI_SETMODEVENTMASK, Unsigned(mask));
+    emit FEditor->textChanged();
+    if (LineCount() != lines)
+        emit FEditor->linesChanged();
+}
+
+void TEditorBuffer::Reserve(long length)
+{
+    if (length > Length())
+        Send(Sci::SCI_ALLOCATE, Unsigned(length) + 1);
+}
+
 void TEditorBuffer::BeginUndoAction()
 {
     Send(Sci::SCI_BEGINUNDOACTION);

@@ -105,6 +105,13 @@ private slots:
         QTest::newRow("after an ill-formed byte") << "É" << QByteArray("\xFF\xC3\xA9") << "1+2" << "";
         QTest::newRow("a lone lead byte is a character of its own") << "a" << QByteArray("\xC3" "a") << "1+1" << "1+1";
         QTest::newRow("same case") << "é" << QByteArray("é") << "0+2" << "0+2";
+        // A rare ASCII letter is looked for first; the characters around it
+        // are then matched each way, whatever their length.
+        QTest::newRow("around a rare letter") << "kÉx" << QByteArray("KéX kÉx Kéx") << "0+4 5+4 10+6"
+                                              << "5+4";
+        QTest::newRow("long s before the rare letter") << "sx" << QByteArray("SX ſx sy") << "0+2 3+3" << "";
+        QTest::newRow("rare letter at both ends") << "xax" << QByteArray("xaxax XAX") << "0+3 6+3" << "0+3";
+        QTest::newRow("not from inside a match") << "ab" << QByteArray("aab AB") << "1+2 4+2" << "1+2";
     }
     void caseFolding()
     {

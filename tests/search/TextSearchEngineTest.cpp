@@ -282,8 +282,8 @@ private slots:
         QCOMPARE(f.Editor()->text(), text);
     }
 
-    // Thousands of matches over pieces of lines: one undo step, the exact
-    // text back, and the caret after the last replacement.
+    // Over a hundred thousand matches: one undo step, the exact text back,
+    // and the caret after the last replacement.
     void replaceAllIsOneUndoStep()
     {
         QString text;
