@@ -111,9 +111,11 @@ void TBracketHighlighter::Paint(const TTokenMatcher::TMatch& match)
     TEditorBuffer buffer(FEditor);
     buffer.DefineIndicator(MatchedIndicator, TEditorBuffer::TIndicatorLook::Box, matched);
     buffer.DefineIndicator(UnmatchedIndicator, TEditorBuffer::TIndicatorLook::Box, unmatched);
-    // The tokens' text in the editor font's colour, in their own style.
+    // The tokens' text in the editor font's colour, in their own style: the
+    // settings' colour, made for the settings' token backgrounds whatever
+    // the theme paints the text in.
     buffer.DefineIndicator(TextIndicator, TEditorBuffer::TIndicatorLook::TextColor,
-                           buffer.StyleForeground(QsciScintillaBase::STYLE_DEFAULT));
+                           TWinColor::ToQColor(TEditorConfig::Values.Foreground));
     const int indicator = paired ? MatchedIndicator : UnmatchedIndicator;
     if (match.Result != -1) {
         buffer.FillIndicator(indicator, match.Open);

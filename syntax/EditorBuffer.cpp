@@ -472,12 +472,6 @@ int TEditorBuffer::StyleAt(long position) const
     return int(Send(Sci::SCI_GETSTYLEAT, Unsigned(position)));
 }
 
-QColor TEditorBuffer::StyleForeground(int style) const
-{
-    const long color = Send(Sci::SCI_STYLEGETFORE, Unsigned(style));
-    return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
-}
-
 void TEditorBuffer::DefineIndicator(int indicator, TIndicatorLook look, const QColor& color)
 {
     const auto i = Unsigned(indicator);

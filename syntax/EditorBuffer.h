@@ -207,7 +207,6 @@ public:
 
     // The style of the byte at `position`, styled first as painting would.
     int StyleAt(long position) const;
-    QColor StyleForeground(int style) const;
 
     // Indicators: marks over ranges of text, drawn by the control. Numbers 8
     // to 31 are the program's; each user of one names it where it lives.

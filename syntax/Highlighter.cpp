@@ -158,6 +158,7 @@ bool THighlighter::SetAttribute(const TSyntaxAttribute& attribute)
         own = attribute;
         own.Styles = styles;
         own.Kind = kind;
+        FLoadedFrom.clear();
         if (FEnabled)
             for (QsciScintilla* editor : Editors())
                 ApplyStyles(editor);
@@ -184,9 +185,11 @@ void THighlighter::SetLook(const QList<TSyntaxAttribute>& attributes, const TEdi
             break;
         }
     }
-    if (changed)
-        for (QsciScintilla* editor : Editors())
-            ApplyStyles(editor);
+    if (!changed)
+        return;
+    FLoadedFrom.clear();
+    for (QsciScintilla* editor : Editors())
+        ApplyStyles(editor);
 }
 
 void THighlighter::Repaint(QsciScintilla* editor) const

@@ -90,6 +90,11 @@ public:
     // once, repainting the attached editors only when something changed.
     void SetLook(const QList<TSyntaxAttribute>& attributes, const TEditorLook& editorLook);
     const TEditorLook& EditorLook() const { return FEditorLook; }
+    // What the look was last loaded from (a theme file and its state), so
+    // attaching many documents reads an unchanged file once. Any change of
+    // the look forgets it.
+    QString LoadedFrom() const { return FLoadedFrom; }
+    void SetLoadedFrom(const QString& stamp) { FLoadedFrom = stamp; }
     // Paints `editor` with the attributes again, after the editor settings
     // painted over them.
     void Repaint(QsciScintilla* editor) const;
@@ -128,4 +133,5 @@ private:
     QSet<const QObject*> FInstalled;
     bool FEnabled = true;
     TEditorLook FEditorLook;
+    QString FLoadedFrom;
 };

@@ -8,6 +8,7 @@
 #include "syntax/Highlighter.h"
 
 #include <QDir>
+#include <QDateTime>
 #include <QFileInfo>
 
 namespace {
@@ -100,6 +101,16 @@ QString TSyntaxTheme::CurrentDefinitionPath(const THighlighter& highlighter)
 
 void TSyntaxTheme::Apply(QsciScintilla* editor)
 {
-    if (THighlighter* highlighter = THighlighter::Of(editor))
-        Load(*highlighter, CurrentDefinitionPath(*highlighter));
+    THighlighter* highlighter = THighlighter::Of(editor);
+    if (!highlighter)
+        return;
+    const QString path = CurrentDefinitionPath(*highlighter);
+    const QFileInfo file(path);
+    // The look already loaded from this very file stays as it is.
+    const QString stamp = path + u'|' + QString::number(file.lastModified().toMSecsSinceEpoch()) + u'|'
+                          + QString::number(file.size());
+    if (file.isFile() && highlighter->LoadedFrom() == stamp)
+        return;
+    if (Load(*highlighter, path))
+        highlighter->SetLoadedFrom(stamp);
 }

@@ -94,6 +94,19 @@ private slots:
         TEditorConfig::Values.SyntaxTheme = "Clear";
         TSyntaxTheme::Apply(&editor);
         QCOMPARE(python->Attribute("Comment")->Foreground, QColor(0x00, 0x80, 0x00));
+
+        // Applying again reads the file again once the look changed in
+        // memory, or the file changed on disk.
+        TSyntaxAttribute changed = *python->Attribute("Comment");
+        changed.Foreground = QColor(1, 2, 3);
+        QVERIFY(python->SetAttribute(changed));
+        TSyntaxTheme::Apply(&editor);
+        QCOMPARE(python->Attribute("Comment")->Foreground, QColor(0x00, 0x80, 0x00));
+        const QString clear = TSyntaxConfig::GetSyntaxDefinitionIniFilePath("Clear", "Python");
+        QTest::qWait(5);
+        WriteDefinition(clear, "[Comment]\nForeground=255\n");
+        TSyntaxTheme::Apply(&editor);
+        QCOMPARE(python->Attribute("Comment")->Foreground, QColor(0xFF, 0x00, 0x00));
     }
 
     void writingAndReadingAgree()

@@ -94,6 +94,7 @@ private slots:
     {
         TEditorConfig::Values.MatchedTokenBg = 0x0000FF;   // red, as 0x00BBGGRR
         TEditorConfig::Values.UnmatchedTokenBg = 0x00FF00; // green
+        TEditorConfig::Values.Foreground = 0xFF0000;       // blue
         auto editor = EditorWith("Pas", "x := |(b);\ny := (c;");
         TBracketHighlighter* brackets = TBracketHighlighter::Of(editor.get());
         brackets->Update();
@@ -103,6 +104,8 @@ private slots:
         QCOMPARE(buffer.IndicatorRanges(TBracketHighlighter::TextIndicator), QList<TRange>({{5, 6}, {7, 8}}));
         QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, TBracketHighlighter::MatchedIndicator),
                  0x0000FF);
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_INDICGETFORE, TBracketHighlighter::TextIndicator),
+                 0xFF0000);
 
         // The caret moves to the unmatched one: the pair goes, it comes.
         buffer.SetEmptySelection(15);
