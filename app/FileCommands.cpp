@@ -70,7 +70,8 @@ void TFileCommands::CreateActions()
                                 [this] { CloseCurrentTabActionExecute(); });
     CloseAllTabsAction = add(TCommandIds::CloseAllTabsAction, tr("Close all"), QKeySequence(),
                              [this] { CloseAllTabsActionExecute(); });
-    ExitAction = add(TCommandIds::ExitAction, tr("Exit"), QKeySequence(Qt::ALT | Qt::Key_4), [this] { ExitActionExecute(); });
+    // Alt+4 is "Set mark 4"; the window system's own close key ends the program.
+    ExitAction = add(TCommandIds::ExitAction, tr("Exit"), QKeySequence(), [this] { ExitActionExecute(); });
     actions->AddUpdateHandler([this] { ActionsUpdate(); });
 }
 

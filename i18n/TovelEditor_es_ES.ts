@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TAboutForm</name>
+    <message>
+        <source>Tovel Editor - About</source>
+        <translation>Tovel Editor - Acerca de</translation>
+    </message>
+    <message>
+        <source>version %1</source>
+        <translation>versión %1</translation>
+    </message>
+    <message>
+        <source>Click here to open the Tovel Editor program website and then close this dialog.</source>
+        <translation>Pulse aquí para abrir el sitio web de Tovel Editor y cerrar después este diálogo.</translation>
+    </message>
+    <message>
+        <source>Click here to open your default email program in order to write an email asking for Tovel Editor information, support, etc.</source>
+        <translation>Pulse aquí para abrir su programa de correo predeterminado y escribir un correo pidiendo información, soporte, etc. sobre Tovel Editor.</translation>
+    </message>
+    <message>
+        <source>Copyright © the Tovel Editor developers. Free to use, copy and share.</source>
+        <translation>Copyright © los desarrolladores de Tovel Editor. Libre para usar, copiar y compartir.</translation>
+    </message>
+    <message>
+        <source>Missing program help! Reinstall Tovel Editor!</source>
+        <translation>¡Falta la ayuda del programa! ¡Reinstale Tovel Editor!</translation>
+    </message>
+</context>
+<context>
     <name>TBookmarkCommands</name>
     <message>
         <source>Set mark %1</source>
@@ -51,10 +78,89 @@
     </message>
 </context>
 <context>
+    <name>TDocumentPreview</name>
+    <message>
+        <source>Editor preview</source>
+        <translation>Vista previa del editor</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started: %1</source>
+        <translation>No se pudo iniciar el navegador web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorFontCommands</name>
+    <message>
+        <source>Editor font</source>
+        <translation>Fuente del editor</translation>
+    </message>
+</context>
+<context>
+    <name>TEditorFontForm</name>
+    <message>
+        <source>Tovel Editor - Editor font</source>
+        <translation>Tovel Editor - Fuente del editor</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Font name</source>
+        <translation>Nombre de la fuente</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de la fuente</translation>
+    </message>
+</context>
+<context>
     <name>TEncodingCommands</name>
     <message>
         <source>Encoding</source>
         <translation>Codificación</translation>
+    </message>
+</context>
+<context>
+    <name>TExportCommands</name>
+    <message>
+        <source>To HTML</source>
+        <translation>A HTML</translation>
+    </message>
+    <message>
+        <source>To RTF</source>
+        <translation>A RTF</translation>
+    </message>
+    <message>
+        <source>To TeX</source>
+        <translation>A TeX</translation>
+    </message>
+    <message>
+        <source>To PDF</source>
+        <translation>A PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TExporterUtils</name>
+    <message>
+        <source>Rich Text Format Documents (*.rtf)|*.rtf|</source>
+        <translation>Documentos de texto enriquecido (*.rtf)|*.rtf|</translation>
+    </message>
+    <message>
+        <source>TeX Files (*.tex)|*.tex|</source>
+        <translation>Archivos TeX (*.tex)|*.tex|</translation>
+    </message>
+    <message>
+        <source>HTML Documents (*.html;*.htm)|*.html;*.htm|</source>
+        <translation>Documentos HTML (*.html;*.htm)|*.html;*.htm|</translation>
     </message>
 </context>
 <context>
@@ -115,6 +221,14 @@
         <source>Save the &quot;%1&quot; changes?</source>
         <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
     </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The document stays modified; its text is saved in &quot;%1&quot;.</source>
+        <translation>El documento sigue modificado; su texto está guardado en &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TFileOpener</name>
@@ -167,10 +281,135 @@
     </message>
 </context>
 <context>
+    <name>TFtpClient</name>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Desconectado.</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3; the server replied &quot;%4&quot;</source>
+        <translation>%1 en %2: %3; el servidor respondió &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Conectado.</translation>
+    </message>
+    <message>
+        <source>Listing %1...</source>
+        <translation>Listando %1...</translation>
+    </message>
+    <message>
+        <source>Listing &quot;%1&quot;</source>
+        <translation>Listando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Asking the size of &quot;%1&quot;</source>
+        <translation>Preguntando el tamaño de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Descargando %1...</translation>
+    </message>
+    <message>
+        <source>Downloading &quot;%1&quot;</source>
+        <translation>Descargando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <translation>Subiendo %1...</translation>
+    </message>
+    <message>
+        <source>Uploading &quot;%1&quot;</source>
+        <translation>Subiendo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Creating the directory &quot;%1&quot;</source>
+        <translation>Creando el directorio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deleting the directory &quot;%1&quot;</source>
+        <translation>Eliminando el directorio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deleting the file &quot;%1&quot;</source>
+        <translation>Eliminando el archivo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TGeneralConfig</name>
     <message>
         <source>Sorry, an error ocurr: &quot;%1&quot;</source>
         <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THelpCommands</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Missing program help!</source>
+        <translation>¡Falta la ayuda del programa!</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Tovel Editor history</source>
+        <translation>Historial de Tovel Editor</translation>
+    </message>
+    <message>
+        <source>The Tovel Editor history file are missing,... maybe you need to reinstall Tovel Editor?</source>
+        <translation>Falta el archivo de historial de Tovel Editor... ¿quizás necesite reinstalar Tovel Editor?</translation>
+    </message>
+</context>
+<context>
+    <name>THttpClient</name>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the server answered &quot;%2&quot;</source>
+        <translation>%1: el servidor respondió &quot;%2&quot;</translation>
     </message>
 </context>
 <context>
@@ -254,6 +493,58 @@
     </message>
 </context>
 <context>
+    <name>TLangHelpBrowserForm</name>
+    <message>
+        <source>←</source>
+        <translation>←</translation>
+    </message>
+    <message>
+        <source>Press this button to go back.</source>
+        <translation>Pulse este botón para volver atrás.</translation>
+    </message>
+    <message>
+        <source>↔</source>
+        <translation>↔</translation>
+    </message>
+    <message>
+        <source>Press this button to load the help language home page.</source>
+        <translation>Pulse este botón para cargar la página de inicio de la ayuda del lenguaje.</translation>
+    </message>
+    <message>
+        <source>→</source>
+        <translation>→</translation>
+    </message>
+    <message>
+        <source>Press this button to go forward.</source>
+        <translation>Pulse este botón para avanzar.</translation>
+    </message>
+    <message>
+        <source>The web browser could not be started: %1</source>
+        <translation>No se pudo iniciar el navegador web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLangHelpCommands</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>TLangHelpModule</name>
+    <message>
+        <source>Help for %1</source>
+        <translation>Ayuda para %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLanguageMenu</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+</context>
+<context>
     <name>TLossySaveQuestion</name>
     <message>
         <source>The file &quot;%1&quot; contains characters that %2 cannot hold; they would be saved as &quot;?&quot;. Do you want to save it as %3 instead?</source>
@@ -290,10 +581,6 @@
         <translation>Nuevo %1</translation>
     </message>
     <message>
-        <source>Tovel Editor history</source>
-        <translation>Historial de Tovel Editor</translation>
-    </message>
-    <message>
         <source>Clipboard</source>
         <translation>Portapapeles</translation>
     </message>
@@ -317,6 +604,21 @@
         <source>Search</source>
         <translation>Buscar</translation>
     </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+</context>
+<context>
+    <name>TNavigationCommands</name>
+    <message>
+        <source>Brother files</source>
+        <translation>Archivos hermanos</translation>
+    </message>
+    <message>
+        <source>Open tabs</source>
+        <translation>Pestañas abiertas</translation>
+    </message>
 </context>
 <context>
     <name>TOpenFilesProgressForm</name>
@@ -335,6 +637,174 @@
     <message>
         <source>Opening %1 of %2 files</source>
         <translation>Abriendo %1 de %2 archivos</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenRemoteFileForm</name>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source> Ready!</source>
+        <translation> ¡Listo!</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Open remote file</source>
+        <translation>Tovel Editor - Abrir archivo remoto</translation>
+    </message>
+    <message>
+        <source>Remote hosts</source>
+        <translation>Servidores remotos</translation>
+    </message>
+    <message>
+        <source>Remote directories</source>
+        <translation>Directorios remotos</translation>
+    </message>
+    <message>
+        <source>Remote files</source>
+        <translation>Archivos remotos</translation>
+    </message>
+    <message>
+        <source>Create file</source>
+        <translation>Crear archivo</translation>
+    </message>
+    <message>
+        <source>Delete file</source>
+        <translation>Eliminar archivo</translation>
+    </message>
+    <message>
+        <source>Download as...</source>
+        <translation>Descargar como...</translation>
+    </message>
+    <message>
+        <source>Create directory</source>
+        <translation>Crear directorio</translation>
+    </message>
+    <message>
+        <source>Delete directory</source>
+        <translation>Eliminar directorio</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Download remote file as...</source>
+        <translation>Tovel Editor - Descargar archivo remoto como...</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Create remote directory</source>
+        <translation>Tovel Editor - Crear directorio remoto</translation>
+    </message>
+    <message>
+        <source>Please, write the name for the new directory</source>
+        <translation>Por favor, escriba el nombre del nuevo directorio</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Create remote file</source>
+        <translation>Tovel Editor - Crear archivo remoto</translation>
+    </message>
+    <message>
+        <source>Please, write the name for the new file</source>
+        <translation>Por favor, escriba el nombre del nuevo archivo</translation>
+    </message>
+    <message>
+        <source>Do you want to overwrite the existing &quot;%1&quot; file?</source>
+        <translation>¿Desea sobrescribir el archivo existente &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the &quot;%1&quot; directory?</source>
+        <translation>¿Desea eliminar el directorio &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete the &quot;%1&quot; file?</source>
+        <translation>¿Desea eliminar el archivo &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source> Cancelling...</source>
+        <translation> Cancelando...</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenTabsForm</name>
+    <message>
+        <source>Tovel Editor - Open tabs</source>
+        <translation>Tovel Editor - Pestañas abiertas</translation>
+    </message>
+    <message>
+        <source>Name filter</source>
+        <translation>Filtro de nombre</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Showing %1 of %2 tabs</source>
+        <translation>Mostrando %1 de %2 pestañas</translation>
+    </message>
+</context>
+<context>
+    <name>TOpenUrlForm</name>
+    <message>
+        <source>URL to be open</source>
+        <translation>URL a abrir</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Open URL</source>
+        <translation>Tovel Editor - Abrir URL</translation>
+    </message>
+    <message>
+        <source>Clear one URL now</source>
+        <translation>Borrar una URL ahora</translation>
+    </message>
+    <message>
+        <source>Clear %1 URLs now</source>
+        <translation>Borrar %1 URLs ahora</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one URL from the history?</source>
+        <translation>¿Confirma que desea eliminar una URL del historial?</translation>
+    </message>
+    <message>
+        <source>Confirm you want delete %1 URLs from the history?</source>
+        <translation>¿Confirma que desea eliminar %1 URLs del historial?</translation>
+    </message>
+</context>
+<context>
+    <name>TPdfExporter</name>
+    <message>
+        <source>The PDF cannot be written.</source>
+        <translation>No se puede escribir el PDF.</translation>
     </message>
 </context>
 <context>
@@ -411,6 +881,80 @@
     </message>
 </context>
 <context>
+    <name>TPrintCommands</name>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>Config</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreviewForm</name>
+    <message>
+        <source>Tovel Editor - Print preview</source>
+        <translation>Tovel Editor - Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Page width</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Whole page</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom in / Zoom out</source>
+        <translation>Acercar / Alejar</translation>
+    </message>
+    <message>
+        <source>First page</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Print preview - Showing page %1 of %2</source>
+        <translation>Tovel Editor - Vista previa de impresión - Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>TPrintUtils</name>
     <message>
         <source>Sorry, an error occur: &quot;%1&quot;</source>
@@ -419,6 +963,50 @@
     <message>
         <source>The printer could not be started.</source>
         <translation>No se pudo iniciar la impresora.</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramLinkCommands</name>
+    <message>
+        <source>Programs options</source>
+        <translation>Opciones de programas</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Ejecutar</translation>
+    </message>
+    <message>
+        <source>Missing executable path! Do you want to open the program links options now?</source>
+        <translation>¡Falta la ruta del ejecutable! ¿Desea abrir ahora las opciones de enlaces a programas?</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TProgramWeb</name>
+    <message>
+        <source>Cannot open &quot;%1&quot;: no program of the desktop accepted the address.</source>
+        <translation>No se puede abrir &quot;%1&quot;: ningún programa del escritorio aceptó la dirección.</translation>
+    </message>
+</context>
+<context>
+    <name>TRapidReplacePanel</name>
+    <message>
+        <source>Write here the text to be searched.</source>
+        <translation>Escriba aquí el texto a buscar.</translation>
+    </message>
+    <message>
+        <source>Write here the replacement text and then press ENTER to start the rapid replace over the selected text.</source>
+        <translation>Escriba aquí el texto de reemplazo y pulse INTRO para iniciar el reemplazo rápido sobre el texto seleccionado.</translation>
+    </message>
+</context>
+<context>
+    <name>TRapidSearchPanel</name>
+    <message>
+        <source>Write here the text to be searched and then press ENTER to start the rapid search.</source>
+        <translation>Escriba aquí el texto a buscar y pulse INTRO para iniciar la búsqueda rápida.</translation>
     </message>
 </context>
 <context>
@@ -481,6 +1069,73 @@
         <translation>
             <numerusform>¿Confirma que desea borrar %n archivo reciente del historial?</numerusform>
             <numerusform>¿Confirma que desea borrar %n archivos recientes del historial?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteCommands</name>
+    <message>
+        <source>Remote file</source>
+        <translation>Archivo remoto</translation>
+    </message>
+    <message>
+        <source>Open URL</source>
+        <translation>Abrir URL</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Remote file as...</source>
+        <translation>Archivo remoto como...</translation>
+    </message>
+    <message>
+        <source>You have no configured remote hosts, do you want to configure someone right now?</source>
+        <translation>No tiene servidores remotos configurados, ¿desea configurar alguno ahora mismo?</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteConnectionTest</name>
+    <message>
+        <source>Congratulations! Connection successfull!</source>
+        <translation>¡Enhorabuena! ¡Conexión correcta!</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TRemoteUploader</name>
+    <message>
+        <source>The remote host &quot;%1&quot; is no longer configured</source>
+        <translation>El servidor remoto &quot;%1&quot; ya no está configurado</translation>
+    </message>
+    <message>
+        <source>Uploading &quot;%1&quot; to %2...</source>
+        <translation>Subiendo &quot;%1&quot; a %2...</translation>
+    </message>
+</context>
+<context>
+    <name>TReplaceForm</name>
+    <message>
+        <source>Tovel Editor - Search &amp; replace</source>
+        <translation>Tovel Editor - Buscar y reemplazar</translation>
+    </message>
+    <message>
+        <source>Replace by this</source>
+        <translation>Reemplazar por esto</translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one replace query from the history?</source>
+        <translation>¿Confirma que desea borrar un reemplazo del historial?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirm you want delete %n replace queries from the history?</source>
+        <translation>
+            <numerusform>¿Confirma que desea borrar %n reemplazo del historial?</numerusform>
+            <numerusform>¿Confirma que desea borrar %n reemplazos del historial?</numerusform>
         </translation>
     </message>
 </context>
@@ -570,6 +1225,33 @@
     </message>
 </context>
 <context>
+    <name>TReplacesForm</name>
+    <message>
+        <source>Tovel Editor - Confirm replace</source>
+        <translation>Tovel Editor - Confirmar reemplazo</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Yes to all</source>
+        <translation>Sí a todo</translation>
+    </message>
+    <message>
+        <source>Confirm replace &quot;%1&quot; by &quot;%2&quot;?</source>
+        <translation>¿Confirma reemplazar &quot;%1&quot; por &quot;%2&quot;?</translation>
+    </message>
+</context>
+<context>
     <name>TSafeFile</name>
     <message>
         <source>only %1 of %2 bytes could be written; the disk may be full</source>
@@ -581,6 +1263,141 @@
     <message>
         <source>cannot create the folder %1</source>
         <translation>no se puede crear la carpeta %1</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchCommands</name>
+    <message>
+        <source>Rapid search</source>
+        <translation>Búsqueda rápida</translation>
+    </message>
+    <message>
+        <source>Rapid replace</source>
+        <translation>Reemplazo rápido</translation>
+    </message>
+    <message>
+        <source>Advanced search</source>
+        <translation>Búsqueda avanzada</translation>
+    </message>
+    <message>
+        <source>Advanced replace</source>
+        <translation>Reemplazo avanzado</translation>
+    </message>
+    <message>
+        <source>Next result</source>
+        <translation>Siguiente resultado</translation>
+    </message>
+    <message>
+        <source>Prev. result</source>
+        <translation>Resultado anterior</translation>
+    </message>
+    <message>
+        <source>One coincidence for &quot;%1&quot;</source>
+        <translation>Una coincidencia para &quot;%1&quot;</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n coincidences for &quot;%1&quot;</source>
+        <translation>
+            <numerusform>%n coincidencia para &quot;%1&quot;</numerusform>
+            <numerusform>%n coincidencias para &quot;%1&quot;</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No &quot;%1&quot; found</source>
+        <translation>No se encontró &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TSearchForm</name>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palabras completas</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>Hacia delante</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>All text</source>
+        <translation>Todo el texto</translation>
+    </message>
+    <message>
+        <source>Selection</source>
+        <translation>Selección</translation>
+    </message>
+    <message>
+        <source>From cursor</source>
+        <translation>Desde el cursor</translation>
+    </message>
+    <message>
+        <source>Globally</source>
+        <translation>Globalmente</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Search</source>
+        <translation>Tovel Editor - Buscar</translation>
+    </message>
+    <message>
+        <source>Search query</source>
+        <translation>Texto a buscar</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Direction</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Where</source>
+        <translation>Dónde</translation>
+    </message>
+    <message>
+        <source>Begin</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Clear one query now</source>
+        <translation>Borrar una búsqueda ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n queries now</source>
+        <translation>
+            <numerusform>Borrar %n búsqueda ahora</numerusform>
+            <numerusform>Borrar %n búsquedas ahora</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Confirm you want delete one search query from the history?</source>
+        <translation>¿Confirma que desea borrar una búsqueda del historial?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Confirm you want delete %n search queries from the history?</source>
+        <translation>
+            <numerusform>¿Confirma que desea borrar %n búsqueda del historial?</numerusform>
+            <numerusform>¿Confirma que desea borrar %n búsquedas del historial?</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -923,6 +1740,28 @@
     </message>
 </context>
 <context>
+    <name>TTextSearchEngine</name>
+    <message>
+        <source>The regular expression &quot;%1&quot; is not valid: %2 (at offset %3).</source>
+        <translation>La expresión regular &quot;%1&quot; no es válida: %2 (en la posición %3).</translation>
+    </message>
+    <message>
+        <source>The search for the regular expression &quot;%1&quot; was stopped: %2. The pattern tries too many ways to match; make it more specific.</source>
+        <translation>Se detuvo la búsqueda de la expresión regular &quot;%1&quot;: %2. El patrón prueba demasiadas formas de coincidir; hágalo más concreto.</translation>
+    </message>
+</context>
+<context>
+    <name>TTransferForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Transfer</source>
+        <translation>Tovel Editor - Transferencia</translation>
+    </message>
+</context>
+<context>
     <name>TUnknowExtensionForm</name>
     <message>
         <source>Tovel Editor - Unknow extension</source>
@@ -939,6 +1778,76 @@
     <message>
         <source>Associate the extension &quot;%1&quot; with...</source>
         <translation>Asociar la extensión &quot;%1&quot; con...</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateForm</name>
+    <message>
+        <source>Get the latest version</source>
+        <translation>Obtenga la última versión</translation>
+    </message>
+    <message>
+        <source>Tovel Editor asks its web site whether a newer release is out, and can download its setup program to your desktop.</source>
+        <translation>Tovel Editor pregunta a su sitio web si hay una versión más reciente, y puede descargar su programa de instalación a su escritorio.</translation>
+    </message>
+    <message>
+        <source>Processing...</source>
+        <translation>Procesando...</translation>
+    </message>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Update</source>
+        <translation>Tovel Editor - Actualizar</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Congrats! You have the latest Tovel Editor release!</source>
+        <translation>¡Enhorabuena! ¡Tiene la última versión de Tovel Editor!</translation>
+    </message>
+    <message>
+        <source>A new release of Tovel Editor is available, do you want to download now?</source>
+        <translation>Hay disponible una nueva versión de Tovel Editor, ¿desea descargarla ahora?</translation>
+    </message>
+    <message>
+        <source>Ok! You can execute the Tovel Editor updater setup later.</source>
+        <translation>¡De acuerdo! Puede ejecutar el instalador de Tovel Editor más tarde.</translation>
+    </message>
+    <message>
+        <source>Do you want to execute the downloaded setup program? Tovel Editor closes first, asking about your modified documents.</source>
+        <translation>¿Desea ejecutar el programa de instalación descargado? Tovel Editor se cerrará antes, preguntando por sus documentos modificados.</translation>
+    </message>
+    <message>
+        <source>Ok! You can execute the downloaded Tovel Editor setup program later.</source>
+        <translation>¡De acuerdo! Puede ejecutar más tarde el programa de instalación de Tovel Editor descargado.</translation>
+    </message>
+    <message>
+        <source>Downloading...</source>
+        <translation>Descargando...</translation>
+    </message>
+    <message>
+        <source>Sorry, we cannot found the downloaded executable file. Please, try to update again.</source>
+        <translation>Lo sentimos, no se encuentra el archivo ejecutable descargado. Por favor, intente actualizar de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>TUpdateInfo</name>
+    <message>
+        <source>&quot;%1&quot; is not a valid integer value</source>
+        <translation>&quot;%1&quot; no es un valor entero válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a valid date</source>
+        <translation>&quot;%1&quot; no es una fecha válida</translation>
     </message>
 </context>
 <context>

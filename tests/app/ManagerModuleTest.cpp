@@ -251,7 +251,7 @@ private slots:
         QTest::addColumn<bool>("enabled");
         QTest::newRow("New") << "NewAction" << "New" << QKeySequence("Ctrl+N") << true;
         QTest::newRow("Options") << "OptionsAction" << "Options" << QKeySequence("F12") << false;
-        QTest::newRow("Exit") << "ExitAction" << "Exit" << QKeySequence("Alt+4") << true;
+        QTest::newRow("Exit") << "ExitAction" << "Exit" << QKeySequence() << true;
     }
 
     void commands()

@@ -86,7 +86,7 @@ private slots:
         QVERIFY(search && replace);
         QCOMPARE(search->shortcut(), QKeySequence("Ctrl+Alt+F"));
         QCOMPARE(replace->shortcut(), QKeySequence("Ctrl+Alt+R"));
-        for (const char* menu : {"SearchMenu", "EditorSearchPopup"}) {
+        for (const char* menu : {"SearchMenu", "EditorSearchMenu"}) {
             const QList<QAction*> entries = actions->MenuContainer(menu)->Host()->actions();
             QVERIFY2(entries.contains(search) && entries.contains(replace), menu);
         }
