@@ -28,6 +28,11 @@ inline constexpr char ExportToPDFAction[] = "ExportToPDFAction";
 inline constexpr char ExitAction[] = "ExitAction";
 // Edit
 inline constexpr char OptionsAction[] = "OptionsAction";
+// Edit, the configuration's own commands (until the options dialog holds them)
+inline constexpr char ShortcutsAction[] = "ShortcutsAction";
+inline constexpr char UserConfigExportAction[] = "UserConfigExportAction";
+inline constexpr char UserConfigImportAction[] = "UserConfigImportAction";
+inline constexpr char AssociationsAction[] = "AssociationsAction";
 // Edit
 inline constexpr char UndoAction[] = "UndoAction";
 inline constexpr char RedoAction[] = "RedoAction";

@@ -5,6 +5,7 @@
 #include "app/ChangeMonitor.h"
 #include "app/CommandGuard.h"
 #include "app/CommandIds.h"
+#include "app/ConfigCommands.h"
 #include "app/DialogsModule.h"
 #include "app/DocumentIndex.h"
 #include "app/EditorModule.h"
@@ -92,6 +93,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FBookmarkCommands = new TBookmarkCommands(this, FViewCommands->MarksPopup);
     FChangeMonitor = new TChangeMonitor(this, FFileCommands);
     FExportCommands = new TExportCommands(this);
+    FConfigCommands = new TConfigCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();

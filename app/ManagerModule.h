@@ -12,6 +12,7 @@ class TActionList;
 class TBookmarkCommands;
 class TChangeMonitor;
 class TCommandGuard;
+class TConfigCommands;
 class TDialogsModule;
 class TDocumentIndex;
 class TDocumentIndex;
@@ -71,6 +72,7 @@ public:
     TBookmarkCommands* BookmarkCommands() const { return FBookmarkCommands; }
     TExportCommands* ExportCommands() const { return FExportCommands; }
     TPluginCommands* PluginCommands() const { return FPluginCommands; }
+    TConfigCommands* ConfigCommands() const { return FConfigCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -170,4 +172,5 @@ private:
     TChangeMonitor* FChangeMonitor = nullptr;
     TExportCommands* FExportCommands = nullptr;
     TPluginCommands* FPluginCommands = nullptr;
+    TConfigCommands* FConfigCommands = nullptr;
 };
