@@ -2,6 +2,7 @@
 
 #include "app/ActionList.h"
 #include "app/AppInstances.h"
+#include "app/AssociationsPage.h"
 #include "app/CommandIds.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
@@ -31,7 +32,9 @@ TConfigCommands::TConfigCommands(TManagerModule* manager)
     UserConfigImportAction = actions->Add(TCommandIds::UserConfigImportAction, QStringLiteral("Edit"),
                                           tr("Import configuration..."), QKeySequence(),
                                           [this] { UserConfigImportActionExecute(); });
-    for (QAction* action : {ShortcutsAction, UserConfigExportAction, UserConfigImportAction})
+    AssociationsAction = actions->Add(TCommandIds::AssociationsAction, QStringLiteral("Edit"), tr("File associations..."),
+                                      QKeySequence(), [this] { AssociationsActionExecute(); });
+    for (QAction* action : {ShortcutsAction, UserConfigExportAction, UserConfigImportAction, AssociationsAction})
         actions->MenuContainer(TMenuIds::Edit)->AddAction(TMenuIds::EditOptions, action);
     FProgramStarter = &TSysUtils::StartProgramCopy;
 }
@@ -48,6 +51,21 @@ void TConfigCommands::UserConfigImportActionExecute()
     form.exec();
     if (form.RestartRequested())
         RestartAfterImport();
+}
+
+void TConfigCommands::AssociationsActionExecute()
+{
+    QDialog dialog(FManager->MainForm());
+    dialog.setObjectName(QStringLiteral("AssociationsForm"));
+    dialog.setWindowTitle(tr("Tovel Editor - File associations"));
+    auto* buttons = new QDialogButtonBox(&dialog);
+    buttons->addButton(tr("Close"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new TAssociationsPage(*FManager->SyntaxModule(), &dialog));
+    layout->addWidget(buttons);
+    dialog.resize(560, 520);
+    dialog.exec();
 }
 
 void TConfigCommands::RestartAfterImport()

@@ -28,11 +28,13 @@ public:
     QAction* ShortcutsAction;
     QAction* UserConfigExportAction;
     QAction* UserConfigImportAction;
+    QAction* AssociationsAction;
 
 private:
     void ShortcutsActionExecute();
     void UserConfigExportActionExecute();
     void UserConfigImportActionExecute();
+    void AssociationsActionExecute();
 
     TManagerModule* FManager;
     std::function<bool()> FProgramStarter;
