@@ -16,11 +16,6 @@
 const QByteArray TConfigArchive::ArchiveComment = QByteArrayLiteral("Tovel Editor User Config Exported File");
 
 namespace {
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TConfigArchive", text);
-}
-
 QString ZipError(int code)
 {
     zip_error_t error;
@@ -89,14 +84,14 @@ QString RefusalOf(zip_t* archive, zip_uint64_t index, const QString& name)
 {
     const QString path = QString(name).replace(u'\\', u'/');
     if (path.startsWith(u'/') || (path.size() >= 2 && path.at(1) == u':'))
-        return Tr("The archive entry \"%1\" has an absolute path. Nothing was imported.").arg(name);
+        return QCoreApplication::translate("TConfigArchive", "The archive entry \"%1\" has an absolute path. Nothing was imported.").arg(name);
     if (path.split(u'/').contains(QStringLiteral("..")))
-        return Tr("The archive entry \"%1\" points outside the configuration folder. Nothing was imported.").arg(name);
+        return QCoreApplication::translate("TConfigArchive", "The archive entry \"%1\" points outside the configuration folder. Nothing was imported.").arg(name);
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) == 0 && system == ZIP_OPSYS_UNIX
         && ((attributes >> 16) & S_IFMT) == S_IFLNK)
-        return Tr("The archive entry \"%1\" is a symbolic link. Nothing was imported.").arg(name);
+        return QCoreApplication::translate("TConfigArchive", "The archive entry \"%1\" is a symbolic link. Nothing was imported.").arg(name);
     return {};
 }
 
@@ -257,7 +252,7 @@ TConfigArchive::TResult TConfigArchive::Import(const QString& archivePath, const
             if (QFileInfo::exists(path))
                 continue;
             if (!target.mkpath(QFileInfo(path).path()) || !QFile::copy(QDir(folder).filePath(name), path))
-                return {TOutcome::Failed, Tr("Could not keep \"%1\".").arg(name)};
+                return {TOutcome::Failed, QCoreApplication::translate("TConfigArchive", "Could not keep \"%1\".").arg(name)};
         }
     }
     if (!progress(QString()))
@@ -266,11 +261,11 @@ TConfigArchive::TResult TConfigArchive::Import(const QString& archivePath, const
     const QString previous = staging.path() + QStringLiteral("-previous");
     const bool hadFolder = QFileInfo(folder).isDir();
     if (hadFolder && !QDir().rename(folder, previous))
-        return {TOutcome::Failed, Tr("Could not replace \"%1\".").arg(folder)};
+        return {TOutcome::Failed, QCoreApplication::translate("TConfigArchive", "Could not replace \"%1\".").arg(folder)};
     if (!QDir().rename(staging.path(), folder)) {
         if (hadFolder)
             QDir().rename(previous, folder);
-        return {TOutcome::Failed, Tr("Could not replace \"%1\".").arg(folder)};
+        return {TOutcome::Failed, QCoreApplication::translate("TConfigArchive", "Could not replace \"%1\".").arg(folder)};
     }
     staging.setAutoRemove(false);
     if (hadFolder)

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>TAssociationsConfig</name>
+    <message>
+        <source>Tovel Editor File</source>
+        <translation>Archivo de Tovel Editor</translation>
+    </message>
+</context>
+<context>
+    <name>TAssociationsPage</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensiones</translation>
+    </message>
+    <message>
+        <source>one two three</source>
+        <translation>uno dos tres</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Invert checks</source>
+        <translation>Invertir marcas</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TBookmarkCommands</name>
     <message>
         <source>Set mark %1</source>
@@ -32,6 +74,76 @@
     </message>
 </context>
 <context>
+    <name>TConfigArchive</name>
+    <message>
+        <source>The archive entry &quot;%1&quot; has an absolute path. Nothing was imported.</source>
+        <translation>La entrada &quot;%1&quot; del archivo ZIP tiene una ruta absoluta. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>The archive entry &quot;%1&quot; points outside the configuration folder. Nothing was imported.</source>
+        <translation>La entrada &quot;%1&quot; del archivo ZIP apunta fuera de la carpeta de configuración. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>The archive entry &quot;%1&quot; is a symbolic link. Nothing was imported.</source>
+        <translation>La entrada &quot;%1&quot; del archivo ZIP es un enlace simbólico. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;.</source>
+        <translation>No se pudo conservar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Could not replace &quot;%1&quot;.</source>
+        <translation>No se pudo reemplazar &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TConfigCommands</name>
+    <message>
+        <source>Keyboard shortcuts...</source>
+        <translation>Atajos de teclado...</translation>
+    </message>
+    <message>
+        <source>Export configuration...</source>
+        <translation>Exportar configuración...</translation>
+    </message>
+    <message>
+        <source>Import configuration...</source>
+        <translation>Importar configuración...</translation>
+    </message>
+    <message>
+        <source>File associations...</source>
+        <translation>Asociaciones de archivos...</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - File associations</source>
+        <translation>Tovel Editor - Asociaciones de archivos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program could not be started again.</source>
+        <translation>No se pudo volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Keyboard shortcuts</source>
+        <translation>Tovel Editor - Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TDialogsModule</name>
     <message>
         <source>Choose one or more files to be openned by Tovel Editor</source>
@@ -51,10 +163,63 @@
     </message>
 </context>
 <context>
+    <name>TEditShortcutForm</name>
+    <message>
+        <source>Tovel Editor - Edit shortcut</source>
+        <translation>Tovel Editor - Editar atajo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TEncodingCommands</name>
     <message>
         <source>Encoding</source>
         <translation>Codificación</translation>
+    </message>
+</context>
+<context>
+    <name>TExportCommands</name>
+    <message>
+        <source>To HTML</source>
+        <translation>A HTML</translation>
+    </message>
+    <message>
+        <source>To RTF</source>
+        <translation>A RTF</translation>
+    </message>
+    <message>
+        <source>To TeX</source>
+        <translation>A TeX</translation>
+    </message>
+    <message>
+        <source>To PDF</source>
+        <translation>A PDF</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+</context>
+<context>
+    <name>TExporterUtils</name>
+    <message>
+        <source>Rich Text Format Documents (*.rtf)|*.rtf|</source>
+        <translation>Documentos de texto enriquecido (*.rtf)|*.rtf|</translation>
+    </message>
+    <message>
+        <source>TeX Files (*.tex)|*.tex|</source>
+        <translation>Archivos TeX (*.tex)|*.tex|</translation>
+    </message>
+    <message>
+        <source>HTML Documents (*.html;*.htm)|*.html;*.htm|</source>
+        <translation>Documentos HTML (*.html;*.htm)|*.html;*.htm|</translation>
     </message>
 </context>
 <context>
@@ -131,6 +296,88 @@
     <message>
         <source>Do you want to open this %1 MB &quot;%2&quot; file now?</source>
         <translation>¿Desea abrir ahora este archivo &quot;%2&quot; de %1 MB?</translation>
+    </message>
+</context>
+<context>
+    <name>TFilesSearch</name>
+    <message>
+        <source>A search is running already.</source>
+        <translation>Ya hay una búsqueda en curso.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpClient</name>
+    <message>
+        <source>Disconnected.</source>
+        <translation>Desconectado.</translation>
+    </message>
+    <message>
+        <source>cancelled by the user</source>
+        <translation>cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3</source>
+        <translation>%1 en %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 on %2: %3; the server replied &quot;%4&quot;</source>
+        <translation>%1 en %2: %3; el servidor respondió &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>Connecting to %1...</source>
+        <translation>Conectando con %1...</translation>
+    </message>
+    <message>
+        <source>Connecting</source>
+        <translation>Conectando</translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation>Conectado.</translation>
+    </message>
+    <message>
+        <source>Listing %1...</source>
+        <translation>Listando %1...</translation>
+    </message>
+    <message>
+        <source>Listing &quot;%1&quot;</source>
+        <translation>Listando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Ready.</source>
+        <translation>Listo.</translation>
+    </message>
+    <message>
+        <source>Asking the size of &quot;%1&quot;</source>
+        <translation>Preguntando el tamaño de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Downloading %1...</source>
+        <translation>Descargando %1...</translation>
+    </message>
+    <message>
+        <source>Downloading &quot;%1&quot;</source>
+        <translation>Descargando &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Uploading %1...</source>
+        <translation>Subiendo %1...</translation>
+    </message>
+    <message>
+        <source>Uploading &quot;%1&quot;</source>
+        <translation>Subiendo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Creating the directory &quot;%1&quot;</source>
+        <translation>Creando el directorio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deleting the directory &quot;%1&quot;</source>
+        <translation>Borrando el directorio &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Deleting the file &quot;%1&quot;</source>
+        <translation>Borrando el archivo &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -297,6 +544,13 @@
     </message>
 </context>
 <context>
+    <name>TPdfExporter</name>
+    <message>
+        <source>The PDF cannot be written.</source>
+        <translation>No se puede escribir el PDF.</translation>
+    </message>
+</context>
+<context>
     <name>TPluginAboutForm</name>
     <message>
         <source>Tovel Editor - Plugin about</source>
@@ -447,6 +701,37 @@
     </message>
 </context>
 <context>
+    <name>TShortcutsPage</name>
+    <message>
+        <source>Edit selected</source>
+        <translation>Editar seleccionado</translation>
+    </message>
+    <message>
+        <source>Reset shortcuts</source>
+        <translation>Restablecer atajos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by &quot;%2&quot; and cannot be use twice.</source>
+        <translation>El atajo &quot;%1&quot; ya lo usa &quot;%2&quot; y no se puede usar dos veces.</translation>
+    </message>
+    <message>
+        <source>Confirm you want to reset the Tovel Editor shorcuts? This take effect once you start the program again.</source>
+        <translation>¿Confirma que desea restablecer los atajos de Tovel Editor? El cambio tendrá efecto la próxima vez que inicie el programa.</translation>
+    </message>
+</context>
+<context>
     <name>TStatusBar</name>
     <message>
         <source> Unsaved </source>
@@ -546,6 +831,91 @@
     <message>
         <source>Associate the extension &quot;%1&quot; with...</source>
         <translation>Asociar la extensión &quot;%1&quot; con...</translation>
+    </message>
+</context>
+<context>
+    <name>TUserConfigExportForm</name>
+    <message>
+        <source>Tovel Editor - User config export</source>
+        <translation>Tovel Editor - Exportar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>User config export</source>
+        <translation>Exportar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>Save all your settings, histories, themes and word lists into one ZIP file, to restore them later here or on another computer.</source>
+        <translation>Guarde todos sus ajustes, historiales, temas y listas de palabras en un único archivo ZIP, para restaurarlos más tarde aquí o en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>Open the destination folder when finish</source>
+        <translation>Abrir la carpeta de destino al terminar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor User Config Exported File.zip</source>
+        <translation>Configuración de usuario exportada de Tovel Editor.zip</translation>
+    </message>
+    <message>
+        <source>Choose the Zip file destination directory path</source>
+        <translation>Elija el directorio de destino del archivo ZIP</translation>
+    </message>
+    <message>
+        <source>Operation completed!</source>
+        <translation>¡Operación completada!</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TUserConfigForm</name>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Processing: &quot;%1&quot;</source>
+        <translation>Procesando: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TUserConfigImportForm</name>
+    <message>
+        <source>Tovel Editor - User config import</source>
+        <translation>Tovel Editor - Importar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>User config import</source>
+        <translation>Importar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>Restore the settings, histories, themes and word lists of a ZIP file made by the user config export. They replace the current ones.</source>
+        <translation>Restaure los ajustes, historiales, temas y listas de palabras de un archivo ZIP creado al exportar la configuración de usuario. Reemplazan a los actuales.</translation>
+    </message>
+    <message>
+        <source>Choose a previously exported Tovel Editor Zip file</source>
+        <translation>Elija un archivo ZIP exportado anteriormente por Tovel Editor</translation>
+    </message>
+    <message>
+        <source>Zip files|*.zip</source>
+        <translation>Archivos ZIP|*.zip</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; file did not appear as a valid Tovel Editor exported file. Do you want to continue?</source>
+        <translation>El archivo &quot;%1&quot; no parece un archivo exportado válido de Tovel Editor. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operation completed! Do you want to restart the program now? Modified documents are asked about first.</source>
+        <translation>¡Operación completada! ¿Desea reiniciar el programa ahora? Antes se le preguntará por los documentos modificados.</translation>
     </message>
 </context>
 <context>
