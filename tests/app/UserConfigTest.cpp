@@ -183,9 +183,10 @@ private slots:
 
         QCOMPARE(starts, restarted ? 1 : 0);
         QCOMPARE(fixture.Form()->Manager() == nullptr, restarted);
-        QCOMPARE(TGeneralConfig::WritesSuspended(), restarted);
         // The closing program wrote nothing over the imported settings.
         QCOMPARE(ReadAll(TInterfaceConfig::GetConfigPath()), imported);
+        // A program that stays open writes its settings again.
+        QCOMPARE(TGeneralConfig::WritesSuspended(), restarted);
     }
 
     void cleanup()
