@@ -19,10 +19,14 @@ TEditShortcutForm::TEditShortcutForm(const QString& caption, const QKeySequence&
     ShortcutHotKey->setObjectName(QStringLiteral("ShortcutHotKey"));
     // One key press per command: a second press starts the field afresh
     // instead of making a chord.
-    connect(ShortcutHotKey, &QKeySequenceEdit::keySequenceChanged, this, [this](const QKeySequence& sequence) {
-        if (sequence.count() > 1)
-            ShortcutHotKey->setKeySequence(QKeySequence(sequence[sequence.count() - 1]));
-    });
+    // Queued: the field finishes its own key handling first.
+    connect(
+        ShortcutHotKey, &QKeySequenceEdit::keySequenceChanged, this,
+        [this](const QKeySequence& sequence) {
+            if (sequence.count() > 1)
+                ShortcutHotKey->setKeySequence(QKeySequence(sequence[sequence.count() - 1]));
+        },
+        Qt::QueuedConnection);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole)->setDefault(true);
@@ -38,7 +42,8 @@ TEditShortcutForm::TEditShortcutForm(const QString& caption, const QKeySequence&
 
 QKeySequence TEditShortcutForm::Shortcut() const
 {
-    return ShortcutHotKey->keySequence();
+    const QKeySequence sequence = ShortcutHotKey->keySequence();
+    return sequence.count() > 1 ? QKeySequence(sequence[sequence.count() - 1]) : sequence;
 }
 
 void TEditShortcutForm::SetShortcut(const QKeySequence& shortcut)

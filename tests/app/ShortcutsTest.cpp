@@ -11,6 +11,7 @@
 #include "tests/common/TestMain.h"
 
 #include <QAction>
+#include <QKeySequenceEdit>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -152,6 +153,19 @@ private slots:
         page.EditSelected();
         QCOMPARE(labels, (QStringList{"Close=Alt+C", "Close=F11"}));
         QCOMPARE(Action(fixture, "CloseAction")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_K));
+    }
+
+    // The field takes one key press; a second one replaces it instead of making a chord.
+    void editFormKeepsOneKeyPress()
+    {
+        TEditShortcutForm form("Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+        QCOMPARE(form.CaptionLabel->text(), QString("Save"));
+        QCOMPARE(form.Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        form.ShortcutHotKey->clear();
+        QTest::keyClick(form.ShortcutHotKey, Qt::Key_K, Qt::ControlModifier);
+        QTest::keyClick(form.ShortcutHotKey, Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(form.Shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_Space));
+        QTRY_COMPARE(form.ShortcutHotKey->keySequence(), QKeySequence(Qt::SHIFT | Qt::Key_Space));
     }
 
     void applyWritesEveryKeyUnlessReset()
