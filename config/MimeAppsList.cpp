@@ -98,6 +98,27 @@ void TMimeAppsList::Remove(const QString& section, const QString& type, const QS
     else
         FLines[line] = type + u'=' + ids.join(u';') + u';';
     FChanged = true;
+    if (ids.isEmpty())
+        DropEmptySection(section);
+}
+
+void TMimeAppsList::DropEmptySection(const QString& section)
+{
+    // The section a first association added goes with the last entry.
+    qsizetype header = -1;
+    for (qsizetype i = 0; i < FLines.size(); ++i)
+        if (FLines.at(i).trimmed() == u'[' + section + u']')
+            header = i;
+    if (header < 0)
+        return;
+    qsizetype end = header + 1;
+    for (; end < FLines.size() && !FLines.at(end).trimmed().startsWith(u'['); ++end)
+        if (!FLines.at(end).trimmed().isEmpty())
+            return;
+    qsizetype begin = header;
+    if (begin > 0 && FLines.at(begin - 1).trimmed().isEmpty() && end == FLines.size())
+        --begin;
+    FLines.remove(begin, end - begin);
 }
 
 QStringList TMimeAppsList::TypesNaming(const QString& desktopId) const

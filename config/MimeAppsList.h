@@ -31,6 +31,7 @@ private:
     // The line of the key, or -1; `sectionEnd` gets where a new key goes (-1: no section).
     qsizetype FindKey(const QString& section, const QString& type, qsizetype* sectionEnd) const;
     static QStringList Split(const QString& value);
+    void DropEmptySection(const QString& section);
 
     QString FPath;
     QStringList FLines;
