@@ -3,6 +3,7 @@
 #include "app/AppInstances.h"
 #include "app/CommandGuard.h"
 #include "app/ManagerModule.h"
+#include "app/Shortcuts.h"
 #include "base/SaveBackup.h"
 #include "app/WindowPlacement.h"
 #include "config/BehaviourConfig.h"
@@ -88,6 +89,8 @@ void TMainForm::FormActivate()
     RestorePlacement();
     FManager = new TManagerModule(this);
     TCommandGuard::TScope command(*FManager->CommandGuard());
+    // Every commands class has added its actions by now.
+    TShortcuts::Load(*FManager->MainActions());
 
     if (TBehaviourConfig::Values.FirstRun) {
         FManager->CreateFromFirstRun();

@@ -5,6 +5,7 @@
 #include "app/ChangeMonitor.h"
 #include "app/CommandGuard.h"
 #include "app/CommandIds.h"
+#include "app/ConfigCommands.h"
 #include "app/DialogsModule.h"
 #include "app/DocumentIndex.h"
 #include "app/EditorModule.h"
@@ -111,6 +112,7 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     FLangHelpCommands = new TLangHelpCommands(this);
     FDocumentPreview = new TDocumentPreview(this);
     FFilesSearchCommands = new TFilesSearchCommands(this);
+    FConfigCommands = new TConfigCommands(this);
 
     FMainForm->setCentralWidget(FManagerForm);
     FManagerForm->show();

@@ -12,6 +12,7 @@ class TActionList;
 class TBookmarkCommands;
 class TChangeMonitor;
 class TCommandGuard;
+class TConfigCommands;
 class TDialogsModule;
 class TDocumentPreview;
 class TDocumentIndex;
@@ -91,6 +92,7 @@ public:
     TNavigationCommands* NavigationCommands() const { return FNavigationCommands; }
     TFilesSearchCommands* FilesSearchCommands() const { return FFilesSearchCommands; }
     THelpCommands* HelpCommands() const { return FHelpCommands; }
+    TConfigCommands* ConfigCommands() const { return FConfigCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -202,4 +204,5 @@ private:
     TLangHelpCommands* FLangHelpCommands = nullptr;
     TDocumentPreview* FDocumentPreview = nullptr;
     TFilesSearchCommands* FFilesSearchCommands = nullptr;
+    TConfigCommands* FConfigCommands = nullptr;
 };

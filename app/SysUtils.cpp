@@ -9,6 +9,7 @@
 #include <QDBusInterface>
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
 #include <QUrl>
 #include <QSaveFile>
 #include <QFile>
@@ -163,4 +164,9 @@ bool TSysUtils::ExploreFile(const QString& path)
             return true;
     }
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+bool TSysUtils::StartProgramCopy()
+{
+    return QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
 }

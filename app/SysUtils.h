@@ -27,6 +27,9 @@ public:
     // folder where no file manager offers that.
     static bool ExploreFile(const QString& path);
 
+    // Starts another copy of the running program, without arguments.
+    static bool StartProgramCopy();
+
     // The user's desktop folder, ending with a separator.
     static QString GetUserDesktopDirPath();
 };

@@ -25,6 +25,7 @@ namespace {
 // Start-up writes nothing to the user but the first-run defaults, before any
 // window exists; where they cannot be written the run goes on with defaults.
 bool ReportWriteFailures = true;
+bool WritesAreSuspended = false;
 std::function<void(const QString&)> WriteFailureReporter;
 } // namespace
 
@@ -114,8 +115,20 @@ bool TGeneralConfig::SaveConfig()
     return EnsureIniDirectory();
 }
 
+void TGeneralConfig::SetWritesSuspended(bool suspended)
+{
+    WritesAreSuspended = suspended;
+}
+
+bool TGeneralConfig::WritesSuspended()
+{
+    return WritesAreSuspended;
+}
+
 bool TGeneralConfig::UpdatePrivateIniFile(TIniFile& ini)
 {
+    if (WritesAreSuspended)
+        return true;
     EnsureIniDirectory();
     const QFileDevice::Permissions userOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     // Created empty and closed first, so the content is never readable by others;
@@ -131,6 +144,8 @@ bool TGeneralConfig::UpdatePrivateIniFile(TIniFile& ini)
 
 bool TGeneralConfig::UpdateIniFile(TIniFile& ini)
 {
+    if (WritesAreSuspended)
+        return true;
     EnsureIniDirectory();
     if (ini.UpdateFile())
         return true;

@@ -32,6 +32,10 @@ public:
     // The same for a file that holds secrets: readable by the user only,
     // from the moment it is created.
     static bool UpdatePrivateIniFile(TIniFile& ini);
+    // After an import the files on disk are newer than the running program's
+    // settings: while suspended, writes are skipped and count as done.
+    static void SetWritesSuspended(bool suspended);
+    static bool WritesSuspended();
     // Who tells the user that a settings file could not be written (the
     // localisation module, once it exists); nobody before that.
     static void SetWriteFailureReporter(std::function<void(const QString& message)> reporter);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class TSyntaxModule;
+
+// The languages whose files may open with the program, with check boxes, a
+// box of further extensions and "Update", which acts at once.
+class TAssociationsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TAssociationsPage(const TSyntaxModule& syntaxModule, QWidget* parent = nullptr);
+
+    void SetChecked(const QString& language, bool checked);
+    void CheckAll(Qt::CheckState state);
+    void InvertChecks();
+    // Applies the choice to the desktop and stores it; reports what failed.
+    void Update();
+
+    QTreeWidget* LanguagesList;
+    QLineEdit* CustomExtensionsEdit;
+    QPushButton* UpdateButton;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QHash>
+#include <QKeySequence>
+#include <QWidget>
+
+#include <functional>
+
+class QAction;
+class QPushButton;
+class QTreeWidget;
+class TActionList;
+class TEditShortcutForm;
+
+// The list of the commands' shortcuts with "Edit selected" and "Reset
+// shortcuts". A changed key works at once; Apply stores the keys, Revert puts
+// back those the page found.
+class TShortcutsPage : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TShortcutsPage(TActionList* actions, QWidget* parent = nullptr);
+
+    // Edits the selected row until the key is free or the user cancels.
+    void EditSelected();
+    // Gives the row's action `shortcut` unless another row has it, which is
+    // refused with a warning. True when accepted.
+    bool ChangeShortcut(int row, const QKeySequence& shortcut);
+    void ResetShortcuts();
+    bool ResetMark() const { return FResetMark; }
+
+    // Writes every key unless the shortcuts were reset.
+    bool Apply();
+    void Revert();
+
+    // The editing dialog's shows go through here, so tests can answer them.
+    using TEditor = std::function<int(TEditShortcutForm& form)>;
+    void SetEditor(TEditor editor) { FEditor = std::move(editor); }
+
+    QTreeWidget* ShortcutsList;
+    QPushButton* EditButton;
+    QPushButton* ResetButton;
+
+private:
+    void Refresh();
+    QAction* ActionOfRow(int row) const;
+
+    TActionList* FActions;
+    QList<QAction*> FRows;
+    QHash<QAction*, QKeySequence> FOriginal;
+    bool FResetMark = false;
+    TEditor FEditor;
+};

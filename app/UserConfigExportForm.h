@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/UserConfigForm.h"
+
+class QCheckBox;
+
+// Writes the whole configuration folder into one ZIP archive in a folder the
+// user picks.
+class TUserConfigExportForm : public TUserConfigForm
+{
+    Q_OBJECT
+
+public:
+    explicit TUserConfigExportForm(TManagerModule* manager);
+
+    static QString ArchiveFileName();
+
+    QCheckBox* OpenFolderCheck;
+
+protected:
+    void Go() override;
+};
