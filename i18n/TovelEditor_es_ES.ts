@@ -29,6 +29,48 @@
     </message>
 </context>
 <context>
+    <name>TAssociationsConfig</name>
+    <message>
+        <source>Tovel Editor File</source>
+        <translation>Archivo de Tovel Editor</translation>
+    </message>
+</context>
+<context>
+    <name>TAssociationsPage</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensiones</translation>
+    </message>
+    <message>
+        <source>one two three</source>
+        <translation>uno dos tres</translation>
+    </message>
+    <message>
+        <source>Check all</source>
+        <translation>Marcar todo</translation>
+    </message>
+    <message>
+        <source>Uncheck all</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Invert checks</source>
+        <translation>Invertir marcas</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TBookmarkCommands</name>
     <message>
         <source>Set mark %1</source>
@@ -59,6 +101,76 @@
     </message>
 </context>
 <context>
+    <name>TConfigArchive</name>
+    <message>
+        <source>The archive entry &quot;%1&quot; has an absolute path. Nothing was imported.</source>
+        <translation>La entrada &quot;%1&quot; del archivo ZIP tiene una ruta absoluta. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>The archive entry &quot;%1&quot; points outside the configuration folder. Nothing was imported.</source>
+        <translation>La entrada &quot;%1&quot; del archivo ZIP apunta fuera de la carpeta de configuración. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>The archive entry &quot;%1&quot; is a symbolic link. Nothing was imported.</source>
+        <translation>La entrada &quot;%1&quot; del archivo ZIP es un enlace simbólico. No se importó nada.</translation>
+    </message>
+    <message>
+        <source>Could not keep &quot;%1&quot;.</source>
+        <translation>No se pudo conservar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Could not replace &quot;%1&quot;.</source>
+        <translation>No se pudo reemplazar &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TConfigCommands</name>
+    <message>
+        <source>Keyboard shortcuts...</source>
+        <translation>Atajos de teclado...</translation>
+    </message>
+    <message>
+        <source>Export configuration...</source>
+        <translation>Exportar configuración...</translation>
+    </message>
+    <message>
+        <source>Import configuration...</source>
+        <translation>Importar configuración...</translation>
+    </message>
+    <message>
+        <source>File associations...</source>
+        <translation>Asociaciones de archivos...</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - File associations</source>
+        <translation>Tovel Editor - Asociaciones de archivos</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The program could not be started again.</source>
+        <translation>No se pudo volver a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Keyboard shortcuts</source>
+        <translation>Tovel Editor - Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TDialogsModule</name>
     <message>
         <source>Choose one or more files to be openned by Tovel Editor</source>
@@ -86,6 +198,21 @@
     <message>
         <source>The web browser could not be started: %1</source>
         <translation>No se pudo iniciar el navegador web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TEditShortcutForm</name>
+    <message>
+        <source>Tovel Editor - Edit shortcut</source>
+        <translation>Tovel Editor - Editar atajo</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1757,37 @@
     </message>
 </context>
 <context>
+    <name>TShortcutsPage</name>
+    <message>
+        <source>Edit selected</source>
+        <translation>Editar seleccionado</translation>
+    </message>
+    <message>
+        <source>Reset shortcuts</source>
+        <translation>Restablecer atajos</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Atajo</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is already used by &quot;%2&quot; and cannot be use twice.</source>
+        <translation>El atajo &quot;%1&quot; ya lo usa &quot;%2&quot; y no se puede usar dos veces.</translation>
+    </message>
+    <message>
+        <source>Confirm you want to reset the Tovel Editor shorcuts? This take effect once you start the program again.</source>
+        <translation>¿Confirma que desea restablecer los atajos de Tovel Editor? El cambio tendrá efecto la próxima vez que inicie el programa.</translation>
+    </message>
+</context>
+<context>
     <name>TStatusBar</name>
     <message>
         <source> Unsaved </source>
@@ -1848,6 +2006,91 @@
     <message>
         <source>&quot;%1&quot; is not a valid date</source>
         <translation>&quot;%1&quot; no es una fecha válida</translation>
+    </message>
+</context>
+<context>
+    <name>TUserConfigExportForm</name>
+    <message>
+        <source>Tovel Editor - User config export</source>
+        <translation>Tovel Editor - Exportar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>User config export</source>
+        <translation>Exportar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>Save all your settings, histories, themes and word lists into one ZIP file, to restore them later here or on another computer.</source>
+        <translation>Guarde todos sus ajustes, historiales, temas y listas de palabras en un único archivo ZIP, para restaurarlos más tarde aquí o en otro ordenador.</translation>
+    </message>
+    <message>
+        <source>Open the destination folder when finish</source>
+        <translation>Abrir la carpeta de destino al terminar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor User Config Exported File.zip</source>
+        <translation>Configuración de usuario exportada de Tovel Editor.zip</translation>
+    </message>
+    <message>
+        <source>Choose the Zip file destination directory path</source>
+        <translation>Elija el directorio de destino del archivo ZIP</translation>
+    </message>
+    <message>
+        <source>Operation completed!</source>
+        <translation>¡Operación completada!</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TUserConfigForm</name>
+    <message>
+        <source>Go!</source>
+        <translation>¡Adelante!</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Processing: &quot;%1&quot;</source>
+        <translation>Procesando: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TUserConfigImportForm</name>
+    <message>
+        <source>Tovel Editor - User config import</source>
+        <translation>Tovel Editor - Importar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>User config import</source>
+        <translation>Importar configuración de usuario</translation>
+    </message>
+    <message>
+        <source>Restore the settings, histories, themes and word lists of a ZIP file made by the user config export. They replace the current ones.</source>
+        <translation>Restaure los ajustes, historiales, temas y listas de palabras de un archivo ZIP creado al exportar la configuración de usuario. Reemplazan a los actuales.</translation>
+    </message>
+    <message>
+        <source>Choose a previously exported Tovel Editor Zip file</source>
+        <translation>Elija un archivo ZIP exportado anteriormente por Tovel Editor</translation>
+    </message>
+    <message>
+        <source>Zip files|*.zip</source>
+        <translation>Archivos ZIP|*.zip</translation>
+    </message>
+    <message>
+        <source>Sorry, an error ocurr: &quot;%1&quot;</source>
+        <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The &quot;%1&quot; file did not appear as a valid Tovel Editor exported file. Do you want to continue?</source>
+        <translation>El archivo &quot;%1&quot; no parece un archivo exportado válido de Tovel Editor. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Operation completed! Do you want to restart the program now? Modified documents are asked about first.</source>
+        <translation>¡Operación completada! ¿Desea reiniciar el programa ahora? Antes se le preguntará por los documentos modificados.</translation>
     </message>
 </context>
 <context>

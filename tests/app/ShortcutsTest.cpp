@@ -179,7 +179,7 @@ private slots:
         QCOMPARE(stored.size(), TShortcuts::EditableActions(*fixture.Manager()->MainActions()).size());
         QVERIFY(stored.contains({"NewAction", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J)}));
         // Never changed, written all the same.
-        QVERIFY(stored.contains({"ExitAction", QKeySequence(Qt::ALT | Qt::Key_4)}));
+        QVERIFY(stored.contains({"OpenFileAction", QKeySequence(Qt::CTRL | Qt::Key_O)}));
 
         const QString question = "Confirm you want to reset the Tovel Editor shorcuts? This take effect once you "
                                  "start the program again.";
