@@ -2,6 +2,7 @@
 
 #include "config/EditorConfig.h"
 #include "config/WinColor.h"
+#include "syntax/EditorChangeWatch.h"
 #include "syntax/Highlighter.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -27,17 +28,7 @@ TBracketHighlighter::TBracketHighlighter(QsciScintilla* editor)
     setObjectName(QStringLiteral("BracketHighlighter"));
     FSlices.setInterval(0);
     connect(&FSlices, &QTimer::timeout, this, &TBracketHighlighter::Continue);
-    // Painting indicators reports a content update too: only a moved caret
-    // or a changed text looks again.
-    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
-                    FTextChanged = true;
-            });
-    connect(editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if ((updated & QsciScintillaBase::SC_UPDATE_SELECTION) || FTextChanged)
-            Update();
-    });
+    FWatch = new TEditorChangeWatch(editor, this, [this] { Update(); });
 }
 
 TBracketHighlighter* TBracketHighlighter::Of(QsciScintilla* editor)
@@ -63,7 +54,7 @@ void TBracketHighlighter::Clear()
 
 void TBracketHighlighter::Update()
 {
-    FTextChanged = false;
+    FWatch->TakeTextChanged();
     Clear();
     const THighlighter* highlighter = THighlighter::Of(FEditor);
     if (!TEditorConfig::Values.SearchTokens || !highlighter || !highlighter->Enabled())

@@ -8,6 +8,7 @@
 #include <optional>
 
 class QsciScintilla;
+class TEditorChangeWatch;
 
 // Paints the pair token at an editor's caret and its partner on the
 // matched colour, or a token without partner on the unmatched one. The
@@ -42,5 +43,5 @@ private:
     std::optional<TTokenMatcher> FMatcher;
     QTimer FSlices;
     bool FPainted = false;
-    bool FTextChanged = false;
+    TEditorChangeWatch* FWatch = nullptr;
 };

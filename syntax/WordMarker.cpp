@@ -2,6 +2,7 @@
 
 #include "config/EditorConfig.h"
 #include "config/WinColor.h"
+#include "syntax/EditorChangeWatch.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QElapsedTimer>
@@ -26,17 +27,7 @@ TWordMarker::TWordMarker(QsciScintilla* editor, bool enabled, const QColor& back
     buffer.DefineIndicator(TextIndicator, TEditorBuffer::TIndicatorLook::TextColor, foreground);
     FSlices.setInterval(0);
     connect(&FSlices, &QTimer::timeout, this, &TWordMarker::Continue);
-    // Marking reports a content update too: only a new selection or a
-    // changed text looks again.
-    connect(editor, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char*, int, int, int, int, int, int, int) {
-                if (type & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT))
-                    FTextChanged = true;
-            });
-    connect(editor, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if ((updated & QsciScintillaBase::SC_UPDATE_SELECTION) || FTextChanged)
-            Update();
-    });
+    FWatch = new TEditorChangeWatch(editor, this, [this] { Update(); });
 }
 
 TWordMarker* TWordMarker::Install(QsciScintilla* editor)
@@ -69,7 +60,7 @@ void TWordMarker::Clear()
 
 void TWordMarker::Update()
 {
-    const bool textChanged = std::exchange(FTextChanged, false);
+    const bool textChanged = FWatch->TakeTextChanged();
     if (!FEnabled)
         return;
     TEditorBuffer buffer(FEditor);

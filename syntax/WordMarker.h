@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class QsciScintilla;
+class TEditorChangeWatch;
 
 // Marks every occurrence of the selected word in an editor, case-sensitive,
 // on a filled box. What is on screen is marked at once, the rest of the text
@@ -47,5 +48,5 @@ private:
     TEditorBuffer::TRange FMarkedFirst;
     QTimer FSlices;
     bool FMarked = false;
-    bool FTextChanged = false;
+    TEditorChangeWatch* FWatch = nullptr;
 };
