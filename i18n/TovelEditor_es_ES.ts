@@ -289,6 +289,14 @@
         <source>HTML Documents (*.html;*.htm)|*.html;*.htm|</source>
         <translation>Documentos HTML (*.html;*.htm)|*.html;*.htm|</translation>
     </message>
+    <message>
+        <source>Exporting %1...</source>
+        <translation>Exportando %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TFileCommands</name>
@@ -932,6 +940,10 @@
     <message>
         <source>The PDF cannot be written.</source>
         <translation>No se puede escribir el PDF.</translation>
+    </message>
+    <message>
+        <source>The export was cancelled.</source>
+        <translation>La exportación se ha cancelado.</translation>
     </message>
 </context>
 <context>

@@ -58,5 +58,6 @@ void TExportCommands::ExportToHTMLActionExecute(TExporterFormat format)
         return;
     const QString directory = current->FilePath().isEmpty() ? TSysUtils::GetUserDesktopDirPath()
                                                             : QFileInfo(current->FilePath()).absolutePath();
-    TExporterUtils::ExportEditor(current->Editor(), current->Caption(), format, FManager->DialogsModule(), directory);
+    TExporterUtils::ExportEditor(current->Editor(), current->Caption(), format, FManager->DialogsModule(),
+                                 FManager->CommandGuard(), directory);
 }

@@ -1,5 +1,6 @@
 #include "output/ExporterUtils.h"
 
+#include "app/CommandGuard.h"
 #include "app/DialogsModule.h"
 #include "app/SysUtils.h"
 #include "base/SafeFile.h"
@@ -11,8 +12,11 @@
 #include "syntax/EditorBuffer.h"
 #include "ui/I18nModule.h"
 
+#include <Qsci/qsciscintilla.h>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QProgressDialog>
 
 #include <algorithm>
 
@@ -71,17 +75,17 @@ QByteArray TExporterUtils::ExportText(const TStyledText& text, const QString& ti
 }
 
 QString TExporterUtils::WriteFile(const TStyledText& text, const QString& title, TExporterFormat format,
-                                  const QString& path)
+                                  const QString& path, const TPdfExporter::TProgress& progress)
 {
     if (format == TExporterFormat::PDF)
-        return TPdfExporter::Export(text, title, path);
+        return TPdfExporter::Export(text, title, path, progress);
     const QByteArray bytes = ExportText(text, title, format);
     const TSaveResult result = TSafeFile::Write(path, {bytes});
     return result ? QString() : result.ErrorText;
 }
 
 QString TExporterUtils::ExportEditor(QsciScintilla* editor, const QString& title, TExporterFormat format,
-                                     TDialogsModule* dialogs, const QString& directory)
+                                     TDialogsModule* dialogs, TCommandGuard* guard, const QString& directory)
 {
     const QString start = QDir(directory).filePath(SuggestedFileName(title));
     const QString path = dialogs->ChooseFileToSave(TDialogsModule::SaveDialogTitle(), start,
@@ -89,7 +93,26 @@ QString TExporterUtils::ExportEditor(QsciScintilla* editor, const QString& title
                                                    DefaultExtension(format));
     if (path.isEmpty())
         return path;
-    const QString error = WriteFile(TStyledText::FromEditor(editor), title, format, path);
+    // Laying out a large PDF takes long: the window repaints and Cancel works
+    // meanwhile, while the user's commands and closes wait.
+    QProgressDialog progress(QCoreApplication::translate("TExporterUtils", "Exporting %1...").arg(title),
+                             QCoreApplication::translate("TExporterUtils", "Cancel"), 0, 1000, editor->window());
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    TCommandGuard::TEventsAllowed events(*guard);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const QString error =
+        WriteFile(TStyledText::FromEditor(editor), title, format, path, [&](qsizetype done, qsizetype total) {
+            if (sinceShown.elapsed() >= 50) {
+                progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
+                sinceShown.restart();
+            }
+            return !progress.wasCanceled();
+        });
+    progress.reset();
+    if (error == TPdfExporter::CancelledText())
+        return QString();
     if (!error.isEmpty()) {
         TI18nModule::Instance()->ShowFileError(path, error);
         return QString();

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "output/PdfExporter.h"
+
 #include <QByteArray>
 #include <QString>
 
 class QsciScintilla;
+class TCommandGuard;
 class TDialogsModule;
 class TStyledText;
 
@@ -17,10 +20,11 @@ public:
     TExporterUtils() = delete;
 
     // Asks for the file (starting in `directory`), writes it and shows it in
-    // the file manager. The file's path; empty when the user cancelled or
-    // writing failed (which was reported).
+    // the file manager; a long PDF shows its progress and can be cancelled,
+    // the window repainting meanwhile under `guard`. The file's path; empty
+    // when the user cancelled or writing failed (which was reported).
     static QString ExportEditor(QsciScintilla* editor, const QString& title, TExporterFormat format,
-                                TDialogsModule* dialogs, const QString& directory);
+                                TDialogsModule* dialogs, TCommandGuard* guard, const QString& directory);
 
     // Something other than blanks and line breaks: what can be exported.
     // Looks at no more of the text than it must.
@@ -31,7 +35,7 @@ public:
     static QByteArray ExportText(const TStyledText& text, const QString& title, TExporterFormat format);
     // Writes `format` to `path`; the reason when it failed, else empty.
     static QString WriteFile(const TStyledText& text, const QString& title, TExporterFormat format,
-                             const QString& path);
+                             const QString& path, const TPdfExporter::TProgress& progress = {});
     // "html", "rtf", "tex", "pdf".
     static QString DefaultExtension(TExporterFormat format);
     // The save dialog's filter, "desc|*.ext" style.

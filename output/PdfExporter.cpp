@@ -99,7 +99,13 @@ QString TPdfExporter::Creator()
     return QStringLiteral("%1 (%2)").arg(QLatin1String(ProductName), QLatin1String(WebAddress));
 }
 
-QString TPdfExporter::Export(const TStyledText& text, const QString& title, const QString& path)
+QString TPdfExporter::CancelledText()
+{
+    return QCoreApplication::translate("TPdfExporter", "The export was cancelled.");
+}
+
+QString TPdfExporter::Export(const TStyledText& text, const QString& title, const QString& path,
+                             const TProgress& progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -137,6 +143,11 @@ QString TPdfExporter::Export(const TStyledText& text, const QString& title, cons
         const QByteArrayView bytes(text.Text);
         bool afterCr = false;
         for (const auto& run : text.Runs) {
+            if (progress && !progress(run.Start, text.Text.size())) {
+                painter.end();
+                file.cancelWriting();
+                return CancelledText();
+            }
             const QString part = QString::fromUtf8(bytes.sliced(run.Start, run.Length));
             const QTextCharFormat format = FormatOf(text, run.Style);
             qsizetype from = 0;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TStyledText;
 
 // Writes a styled text as a PDF of real text: each page headed by the
@@ -12,8 +14,14 @@ class TPdfExporter
 public:
     TPdfExporter() = delete;
 
-    // The reason when writing failed, else empty.
-    static QString Export(const TStyledText& text, const QString& title, const QString& path);
+    // Told how many bytes of the text are laid out; false stops the export.
+    using TProgress = std::function<bool(qsizetype done, qsizetype total)>;
+
+    // The reason when writing failed or `progress` stopped it, else empty.
+    // A stopped or failed export leaves no file.
+    static QString Export(const TStyledText& text, const QString& title, const QString& path,
+                          const TProgress& progress = {});
+    static QString CancelledText();
     // "Tovel Editor (address)".
     static QString Creator();
 };

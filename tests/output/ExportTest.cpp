@@ -333,6 +333,26 @@ private slots:
                  QStringList({"last red line", "after CR LF", "after CR"}));
         QCOMPARE(textLines.count(QStringLiteral("notes.txt")), pages);
     }
+
+    // Stopped half-way, the export writes nothing: an older file of the name
+    // stays as it was, and the progress went forwards up to the stop.
+    void pdfStoppedLeavesTheOldFile()
+    {
+        TTestEnvironment environment;
+        const QString path = environment.Home() + QStringLiteral("/doc.pdf");
+        environment.WriteFile(QStringLiteral("doc.pdf"), "older");
+        const TStyledText text = TwoStyleText({{"one\n", 0}, {"two\n", 5}, {"three\n", 0}, {"four\n", 5}});
+        QList<qsizetype> seen;
+        const QString error = TPdfExporter::Export(text, QStringLiteral("doc"), path, [&](qsizetype done, qsizetype total) {
+            seen.append(done);
+            return done * 2 < total;
+        });
+        QCOMPARE(error, TPdfExporter::CancelledText());
+        QCOMPARE(seen, (QList<qsizetype>{0, 4, 8, 14}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("older"));
+    }
 };
 
 TOVEL_TEST(TExportTest)
