@@ -1,13 +1,12 @@
 #include "config/BehaviourConfig.h"
 
-#include "config/GeneralConfig.h"
-#include "config/IniSetting.h"
+#include "config/TableConfig.tpp"
 
 namespace {
 using TValues = TBehaviourConfig::TValues;
 
 // In the order of a new file.
-const TIniSetting<TValues> Settings[] = {
+const TIniSetting<TValues> Table[] = {
     {"EditorPreview", "Enable", &TValues::EditorPreviewEnable},
     {"Behaviour", "UsePlugins", &TValues::UsePlugins},
     {"Behaviour", "SaveBeforePreview", &TValues::SaveBeforePreview},
@@ -39,19 +38,6 @@ const TIniSetting<TValues> Settings[] = {
 };
 } // namespace
 
-QString TBehaviourConfig::GetConfigPath()
-{
-    return TGeneralConfig::GetUserConfigIniDir() + QStringLiteral("Behaviour.ini");
-}
+const std::span<const TIniSetting<TBehaviourConfig::TValues>> TBehaviourConfig::Settings = Table;
 
-void TBehaviourConfig::LoadConfig()
-{
-    Values = ReadIniSettings<TValues>(TIniFile(GetConfigPath()), Settings);
-}
-
-bool TBehaviourConfig::SaveConfig()
-{
-    TIniFile ini(GetConfigPath());
-    WriteIniSettings<TValues>(ini, Settings, Values);
-    return TGeneralConfig::UpdateIniFile(ini);
-}
+template class TTableConfig<TBehaviourConfig>;

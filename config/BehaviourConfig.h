@@ -1,13 +1,13 @@
 #pragma once
 
+#include "config/TableConfig.h"
+
 #include <QString>
 
 // Settings of "Behaviour.ini", held for the whole run.
-class TBehaviourConfig
+class TBehaviourConfig : public TTableConfig<TBehaviourConfig>
 {
 public:
-    TBehaviourConfig() = delete;
-
     struct TValues
     {
         // [EditorPreview]
@@ -48,10 +48,8 @@ public:
 
     static TValues Values;
 
-    static QString GetConfigPath();
-    static void LoadConfig();
-    static bool SaveConfig();
-    static void ResetToDefaults() { Values = TValues(); }
+    static constexpr char FileName[] = "Behaviour.ini";
+    static const std::span<const TIniSetting<TValues>> Settings;
 };
 
 inline TBehaviourConfig::TValues TBehaviourConfig::Values;

@@ -1,13 +1,12 @@
 #include "config/EditorConfig.h"
 
-#include "config/GeneralConfig.h"
-#include "config/IniSetting.h"
+#include "config/TableConfig.tpp"
 
 namespace {
 using TValues = TEditorConfig::TValues;
 
 // In the order of a new file.
-const TIniSetting<TValues> Settings[] = {
+const TIniSetting<TValues> Table[] = {
     {"Syntax", "Theme", &TValues::SyntaxTheme},
     {"Colors", "RightEdge", &TValues::RightEdgeColor},
     {"Colors", "Foreground", &TValues::Foreground},
@@ -60,19 +59,6 @@ const TIniSetting<TValues> Settings[] = {
 };
 } // namespace
 
-QString TEditorConfig::GetConfigPath()
-{
-    return TGeneralConfig::GetUserConfigIniDir() + QStringLiteral("Editor.ini");
-}
+const std::span<const TIniSetting<TEditorConfig::TValues>> TEditorConfig::Settings = Table;
 
-void TEditorConfig::LoadConfig()
-{
-    Values = ReadIniSettings<TValues>(TIniFile(GetConfigPath()), Settings);
-}
-
-bool TEditorConfig::SaveConfig()
-{
-    TIniFile ini(GetConfigPath());
-    WriteIniSettings<TValues>(ini, Settings, Values);
-    return TGeneralConfig::UpdateIniFile(ini);
-}
+template class TTableConfig<TEditorConfig>;

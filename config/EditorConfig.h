@@ -1,14 +1,14 @@
 #pragma once
 
+#include "config/TableConfig.h"
+
 #include <QString>
 
 // Settings of "Editor.ini", held for the whole run. Colours are 0x00BBGGRR
 // integers (see TWinColor).
-class TEditorConfig
+class TEditorConfig : public TTableConfig<TEditorConfig>
 {
 public:
-    TEditorConfig() = delete;
-
     struct TValues
     {
         // [Syntax]
@@ -70,10 +70,8 @@ public:
 
     static TValues Values;
 
-    static QString GetConfigPath();
-    static void LoadConfig();
-    static bool SaveConfig();
-    static void ResetToDefaults() { Values = TValues(); }
+    static constexpr char FileName[] = "Editor.ini";
+    static const std::span<const TIniSetting<TValues>> Settings;
 };
 
 inline TEditorConfig::TValues TEditorConfig::Values;

@@ -1,13 +1,12 @@
 #include "config/InterfaceConfig.h"
 
-#include "config/GeneralConfig.h"
-#include "config/IniSetting.h"
+#include "config/TableConfig.tpp"
 
 namespace {
 using TValues = TInterfaceConfig::TValues;
 
 // In the order of a new file.
-const TIniSetting<TValues> Settings[] = {
+const TIniSetting<TValues> Table[] = {
     {"General", "EnhanceControls", &TValues::EnhanceControls},
     {"I18n", "Language", &TValues::Language},
     {"ProgramIcons", "Show", &TValues::ProgramIconsShow},
@@ -40,19 +39,6 @@ const TIniSetting<TValues> Settings[] = {
 };
 } // namespace
 
-QString TInterfaceConfig::GetConfigPath()
-{
-    return TGeneralConfig::GetUserConfigIniDir() + QStringLiteral("Interface.ini");
-}
+const std::span<const TIniSetting<TInterfaceConfig::TValues>> TInterfaceConfig::Settings = Table;
 
-void TInterfaceConfig::LoadConfig()
-{
-    Values = ReadIniSettings<TValues>(TIniFile(GetConfigPath()), Settings);
-}
-
-bool TInterfaceConfig::SaveConfig()
-{
-    TIniFile ini(GetConfigPath());
-    WriteIniSettings<TValues>(ini, Settings, Values);
-    return TGeneralConfig::UpdateIniFile(ini);
-}
+template class TTableConfig<TInterfaceConfig>;

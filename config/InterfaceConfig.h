@@ -1,13 +1,13 @@
 #pragma once
 
+#include "config/TableConfig.h"
+
 #include <QString>
 
 // Settings of "Interface.ini", held for the whole run.
-class TInterfaceConfig
+class TInterfaceConfig : public TTableConfig<TInterfaceConfig>
 {
 public:
-    TInterfaceConfig() = delete;
-
     struct TValues
     {
         // [General]
@@ -53,10 +53,8 @@ public:
 
     static TValues Values;
 
-    static QString GetConfigPath();
-    static void LoadConfig();
-    static bool SaveConfig();
-    static void ResetToDefaults() { Values = TValues(); }
+    static constexpr char FileName[] = "Interface.ini";
+    static const std::span<const TIniSetting<TValues>> Settings;
 };
 
 inline TInterfaceConfig::TValues TInterfaceConfig::Values;

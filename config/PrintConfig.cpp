@@ -1,13 +1,12 @@
 #include "config/PrintConfig.h"
 
-#include "config/GeneralConfig.h"
-#include "config/IniSetting.h"
+#include "config/TableConfig.tpp"
 
 namespace {
 using TValues = TPrintConfig::TValues;
 
 // In the order the file is written.
-const TIniSetting<TValues> Settings[] = {
+const TIniSetting<TValues> Table[] = {
     {"Options", "Lines", &TValues::Lines},
     {"Options", "Color", &TValues::Color},
     {"Options", "Syntax", &TValues::Syntax},
@@ -29,22 +28,9 @@ const TIniSetting<TValues> Settings[] = {
 };
 } // namespace
 
-QString TPrintConfig::GetConfigPath()
-{
-    return TGeneralConfig::GetUserConfigIniDir() + QStringLiteral("Print.ini");
-}
+const std::span<const TIniSetting<TPrintConfig::TValues>> TPrintConfig::Settings = Table;
 
-void TPrintConfig::LoadConfig()
-{
-    Values = ReadIniSettings<TValues>(TIniFile(GetConfigPath()), Settings);
-}
-
-bool TPrintConfig::SaveConfig()
-{
-    TIniFile ini(GetConfigPath());
-    WriteIniSettings<TValues>(ini, Settings, Values);
-    return TGeneralConfig::UpdateIniFile(ini);
-}
+template class TTableConfig<TPrintConfig>;
 
 double TPrintConfig::MillimetersPerUnit(int unitSystem)
 {

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "config/TableConfig.h"
+
 #include <QString>
 
 // Settings of "Print.ini": what a print run puts on the page and where,
 // held for the whole run. Margins are whole numbers in the unit UnitSystem
 // names.
-class TPrintConfig
+class TPrintConfig : public TTableConfig<TPrintConfig>
 {
 public:
-    TPrintConfig() = delete;
-
     enum TUnitSystem { Millimeters = 0, Centimeters = 1, Inches = 2, ThousandthsOfInches = 3 };
 
     struct TValues
@@ -41,10 +41,8 @@ public:
 
     static TValues Values;
 
-    static QString GetConfigPath();
-    static void LoadConfig();
-    static bool SaveConfig();
-    static void ResetConfig() { Values = TValues(); }
+    static constexpr char FileName[] = "Print.ini";
+    static const std::span<const TIniSetting<TValues>> Settings;
     // Millimetres in one unit of `unitSystem`; an unknown one counts as millimetres.
     static double MillimetersPerUnit(int unitSystem);
 };

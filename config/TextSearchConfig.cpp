@@ -1,13 +1,12 @@
 #include "config/TextSearchConfig.h"
 
-#include "config/GeneralConfig.h"
-#include "config/IniSetting.h"
+#include "config/TableConfig.tpp"
 
 namespace {
 using TValues = TTextSearchConfig::TValues;
 
 // In the order the file is written.
-const TIniSetting<TValues> Settings[] = {
+const TIniSetting<TValues> Table[] = {
     {"TextSearch", "WholeWords", &TValues::WholeWords},
     {"TextSearch", "FromCursor", &TValues::FromCursor},
     {"TextSearch", "OnlySelection", &TValues::OnlySelection},
@@ -18,19 +17,6 @@ const TIniSetting<TValues> Settings[] = {
 };
 } // namespace
 
-QString TTextSearchConfig::GetConfigPath()
-{
-    return TGeneralConfig::GetUserConfigIniDir() + QStringLiteral("Search.ini");
-}
+const std::span<const TIniSetting<TTextSearchConfig::TValues>> TTextSearchConfig::Settings = Table;
 
-void TTextSearchConfig::LoadConfig()
-{
-    Values = ReadIniSettings<TValues>(TIniFile(GetConfigPath()), Settings);
-}
-
-bool TTextSearchConfig::SaveConfig()
-{
-    TIniFile ini(GetConfigPath());
-    WriteIniSettings<TValues>(ini, Settings, Values);
-    return TGeneralConfig::UpdateIniFile(ini);
-}
+template class TTableConfig<TTextSearchConfig>;

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "config/TableConfig.h"
+
 #include <QString>
 
 // Settings of "Search.ini": the search options the dialogs start from, held
 // for the whole run.
-class TTextSearchConfig
+class TTextSearchConfig : public TTableConfig<TTextSearchConfig>
 {
 public:
-    TTextSearchConfig() = delete;
-
     struct TValues
     {
         // [TextSearch]
@@ -26,10 +26,8 @@ public:
 
     static TValues Values;
 
-    static QString GetConfigPath();
-    static void LoadConfig();
-    static bool SaveConfig();
-    static void ResetToDefaults() { Values = TValues(); }
+    static constexpr char FileName[] = "Search.ini";
+    static const std::span<const TIniSetting<TValues>> Settings;
 };
 
 inline TTextSearchConfig::TValues TTextSearchConfig::Values;

@@ -74,7 +74,7 @@ private slots:
             QVERIFY(lines.contains(QStringLiteral("%1/%2").arg(page).arg(pages)));
         }
         QCOMPARE(pdf.Info(QStringLiteral("Title")), module->Caption());
-        TPrintConfig::ResetConfig();
+        TPrintConfig::ResetToDefaults();
     }
 
     void lineNumbersAsConfigured_data()
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(printed.size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(printed[i].startsWith(QStringLiteral("%1 ").arg(i + 1)), lines);
-        TPrintConfig::ResetConfig();
+        TPrintConfig::ResetToDefaults();
     }
 
     void coloursAsConfigured_data()
@@ -127,7 +127,7 @@ private slots:
         fixture.Manager()->MainActions()->UpdateActions();
         fixture.Manager()->PrintCommands()->PrintAction->trigger();
         QCOMPARE(TPdfText(path).FirstPageHasColour(), coloured);
-        TPrintConfig::ResetConfig();
+        TPrintConfig::ResetToDefaults();
     }
 
     void selectionPrintsOnlyTheSelectedText()
