@@ -195,7 +195,7 @@ bool TFileOpener::OpenEntry(QString path, const TTextEncoding* encoding, bool* e
     TEditorModule* module = FManager->CreateEditor();
     module->SetCaption(info.fileName());
     if (TBehaviourConfig::Values.RecentHistoryEnable)
-        THistoryConfig::AddToRecentHistory(path);
+        THistoryConfig::Add(THistoryConfig::TList::RecentFiles, path);
     QsciScintilla* editor = module->Editor();
     editor->setWrapMode(QsciScintilla::WrapNone);
     editor->setUpdatesEnabled(false);

@@ -60,11 +60,11 @@ TManagerModule* Singleton = nullptr;
 
 void SaveHistories()
 {
-    THistoryConfig::SaveOpenUrls();
-    THistoryConfig::SaveSearchQueries();
-    THistoryConfig::SaveReplaceQueries();
+    THistoryConfig::Save(THistoryConfig::TList::OpenUrls);
+    THistoryConfig::Save(THistoryConfig::TList::SearchQueries);
+    THistoryConfig::Save(THistoryConfig::TList::ReplaceQueries);
     if (TBehaviourConfig::Values.RecentHistoryEnable)
-        THistoryConfig::SaveRecentFiles();
+        THistoryConfig::Save(THistoryConfig::TList::RecentFiles);
 }
 } // namespace
 

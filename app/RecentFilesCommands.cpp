@@ -124,6 +124,6 @@ void TRecentFilesCommands::ClearAllRecentActionExecute()
     const int count = int(THistoryConfig::RecentFiles.size());
     if (count == 0 || !TI18nModule::Instance()->Confirm(TRecentFilesMenu::ClearAllQuestion(count)))
         return;
-    THistoryConfig::ResetRecentFiles();
+    THistoryConfig::Reset(THistoryConfig::TList::RecentFiles);
     UpdateTabsPopupFilesRecentMenu();
 }

@@ -55,27 +55,6 @@ public:
     // Removes the given paths (compared without regard to case) from the recent files.
     static int RemoveRecentFiles(const QStringList& paths);
 
-    static bool AddToRecentHistory(const QString& path) { return Add(TList::RecentFiles, path); }
-    static bool AddToOpenUrlHistory(const QString& url) { return Add(TList::OpenUrls, url); }
-    static bool AddToSearchHistory(const QString& query) { return Add(TList::SearchQueries, query); }
-    static bool AddToReplaceHistory(const QString& query) { return Add(TList::ReplaceQueries, query); }
-    static bool AddToFileMasksHistory(const QString& mask) { return Add(TList::FileMasks, mask); }
-    static bool AddToInitDirsHistory(const QString& dir) { return Add(TList::InitialDirs, dir); }
-
-    static bool SaveRecentFiles() { return Save(TList::RecentFiles); }
-    static bool SaveOpenUrls() { return Save(TList::OpenUrls); }
-    static bool SaveSearchQueries() { return Save(TList::SearchQueries); }
-    static bool SaveReplaceQueries() { return Save(TList::ReplaceQueries); }
-    static bool SaveFileMasks() { return Save(TList::FileMasks); }
-    static bool SaveInitialDirs() { return Save(TList::InitialDirs); }
-
-    static bool ResetRecentFiles() { return Reset(TList::RecentFiles); }
-    static bool ResetOpenUrls() { return Reset(TList::OpenUrls); }
-    static bool ResetSearchQueries() { return Reset(TList::SearchQueries); }
-    static bool ResetReplaceQueries() { return Reset(TList::ReplaceQueries); }
-    static bool ResetFileMasks() { return Reset(TList::FileMasks); }
-    static bool ResetInitialDirs() { return Reset(TList::InitialDirs); }
-
     // Empties the lists in memory only.
     static void Clear();
 

@@ -134,8 +134,8 @@ void TOpenUrlForm::Go()
         return;
     }
     if (THistoryConfig::Enabled(THistoryConfig::TList::OpenUrls)) {
-        THistoryConfig::AddToOpenUrlHistory(url);
-        THistoryConfig::SaveOpenUrls();
+        THistoryConfig::Add(THistoryConfig::TList::OpenUrls, url);
+        THistoryConfig::Save(THistoryConfig::TList::OpenUrls);
     }
     if (parentWidget())
         parentWidget()->activateWindow();
@@ -150,7 +150,7 @@ void TOpenUrlForm::ClearHistory()
     if (!TI18nModule::Instance()->Confirm(question))
         return;
     UrlBox->clear();
-    THistoryConfig::ResetOpenUrls();
+    THistoryConfig::Reset(THistoryConfig::TList::OpenUrls);
     SetUrl(QStringLiteral("http://"));
     HistoryButton->hide();
 }

@@ -78,9 +78,9 @@ void TRapidReplacePanel::Replace()
         editor->setFocus();
         FCommands->SetInSpecialLineSearch(true);
         if (THistoryConfig::Enabled(THistoryConfig::TList::SearchQueries))
-            THistoryConfig::AddToSearchHistory(search);
+            THistoryConfig::Add(THistoryConfig::TList::SearchQueries, search);
         if (THistoryConfig::Enabled(THistoryConfig::TList::ReplaceQueries))
-            THistoryConfig::AddToReplaceHistory(replace);
+            THistoryConfig::Add(THistoryConfig::TList::ReplaceQueries, replace);
         FCommands->ReportMatchCount(search);
         TSearchCommands::PaintField(ReplaceThisCombo, false);
         break;

@@ -71,7 +71,7 @@ void TRapidSearchPanel::Search()
         editor->setFocus();
         FCommands->SetInSpecialLineSearch(true);
         if (THistoryConfig::Enabled(THistoryConfig::TList::SearchQueries))
-            THistoryConfig::AddToSearchHistory(query);
+            THistoryConfig::Add(THistoryConfig::TList::SearchQueries, query);
         FCommands->ReportMatchCount(query);
         TSearchCommands::PaintField(RapidSearchQueryCombo, false);
         break;

@@ -73,8 +73,8 @@ void TReplaceInFilesForm::SearchDone(const QList<TFileMatches>& results)
     accept();
     AddToHistories();
     if (THistoryConfig::Enabled(THistoryConfig::TList::ReplaceQueries)) {
-        THistoryConfig::AddToReplaceHistory(replacement);
-        THistoryConfig::SaveReplaceQueries();
+        THistoryConfig::Add(THistoryConfig::TList::ReplaceQueries, replacement);
+        THistoryConfig::Save(THistoryConfig::TList::ReplaceQueries);
     }
     const QString text = TReplaceInFiles::ReportText(report);
     if (report.Problems.isEmpty() && !report.Cancelled)

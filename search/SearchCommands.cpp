@@ -404,9 +404,9 @@ void TSearchCommands::RunDialog(bool replace)
         return;
     editor = CurrentEditor();
     if (THistoryConfig::Enabled(THistoryConfig::TList::SearchQueries))
-        THistoryConfig::AddToSearchHistory(FEngine.SearchQuery);
+        THistoryConfig::Add(THistoryConfig::TList::SearchQueries, FEngine.SearchQuery);
     if (THistoryConfig::Enabled(THistoryConfig::TList::ReplaceQueries))
-        THistoryConfig::AddToReplaceHistory(FEngine.ReplaceText);
+        THistoryConfig::Add(THistoryConfig::TList::ReplaceQueries, FEngine.ReplaceText);
     // A replace changes the text many times; the highlighter styles it once, after.
     THighlighter* highlighter = replace ? TSyntaxModule::HighlighterOf(editor) : nullptr;
     if (highlighter)

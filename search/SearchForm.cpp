@@ -132,8 +132,8 @@ void TSearchForm::ClearSearchHistory()
                        : tr("Confirm you want delete %n search queries from the history?", nullptr, count)))
         return;
     SearchQueryComboBox->clear();
-    THistoryConfig::ResetSearchQueries();
+    THistoryConfig::Reset(THistoryConfig::TList::SearchQueries);
     ClearHistoryButton->hide();
     if (FConfirmFromReplaceForm)
-        THistoryConfig::ResetReplaceQueries();
+        THistoryConfig::Reset(THistoryConfig::TList::ReplaceQueries);
 }

@@ -451,10 +451,10 @@ void TSearchInFilesForm::ClearHistory()
 {
     if (!TI18nModule::Instance()->Confirm(tr("You want to delete the search in files related history?")))
         return;
-    THistoryConfig::ResetFileMasks();
-    THistoryConfig::ResetInitialDirs();
-    THistoryConfig::ResetSearchQueries();
-    THistoryConfig::ResetReplaceQueries();
+    THistoryConfig::Reset(THistoryConfig::TList::FileMasks);
+    THistoryConfig::Reset(THistoryConfig::TList::InitialDirs);
+    THistoryConfig::Reset(THistoryConfig::TList::SearchQueries);
+    THistoryConfig::Reset(THistoryConfig::TList::ReplaceQueries);
     for (QComboBox* box : {SearchQueryComboBox, InitialDirComboBox, FileMaskComboBox}) {
         const QString text = box->currentText();
         box->clear();

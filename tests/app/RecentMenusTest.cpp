@@ -137,8 +137,8 @@ private slots:
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->OpenFiles({file});
-        QVERIFY(THistoryConfig::SaveRecentFiles());
-        THistoryConfig::AddToSearchHistory("needle");
+        QVERIFY(THistoryConfig::Save(THistoryConfig::TList::RecentFiles));
+        THistoryConfig::Add(THistoryConfig::TList::SearchQueries, "needle");
 
         TBehaviourConfig::Values.RecentHistoryEnable = false;
         manager->ApplyBehaviourSettings();
@@ -157,9 +157,9 @@ private slots:
         const QString file = fixture.Environment().WriteFile("a.txt", "a");
         fixture.Start();
         fixture.Manager()->OpenFiles({file});
-        THistoryConfig::AddToSearchHistory("needle");
-        THistoryConfig::AddToReplaceHistory("thread");
-        THistoryConfig::AddToOpenUrlHistory("http://example.org/");
+        THistoryConfig::Add(THistoryConfig::TList::SearchQueries, "needle");
+        THistoryConfig::Add(THistoryConfig::TList::ReplaceQueries, "thread");
+        THistoryConfig::Add(THistoryConfig::TList::OpenUrls, "http://example.org/");
 
         fixture.Form()->close();
         QVERIFY(!fixture.Form()->Manager());

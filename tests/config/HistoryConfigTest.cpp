@@ -67,17 +67,17 @@ private slots:
     {
         const QString a = File("a.txt");
         const QString b = File("b.txt");
-        QVERIFY(THistoryConfig::AddToRecentHistory(a));
-        QVERIFY(THistoryConfig::AddToRecentHistory(b));
-        QVERIFY(!THistoryConfig::AddToRecentHistory(a));
+        QVERIFY(THistoryConfig::Add(THistoryConfig::TList::RecentFiles, a));
+        QVERIFY(THistoryConfig::Add(THistoryConfig::TList::RecentFiles, b));
+        QVERIFY(!THistoryConfig::Add(THistoryConfig::TList::RecentFiles, a));
         QCOMPARE(THistoryConfig::RecentFiles, (QStringList{b, a}));
 
         // A different file on this file system, but the same entry to the history.
         const QString upper = File("A.TXT");
-        QVERIFY(!THistoryConfig::AddToRecentHistory(upper));
-        QVERIFY(!THistoryConfig::AddToRecentHistory(FEnvironment->Home() + "/missing.txt"));
-        QVERIFY(!THistoryConfig::AddToRecentHistory(FEnvironment->Home()));
-        QVERIFY(!THistoryConfig::AddToRecentHistory(QString()));
+        QVERIFY(!THistoryConfig::Add(THistoryConfig::TList::RecentFiles, upper));
+        QVERIFY(!THistoryConfig::Add(THistoryConfig::TList::RecentFiles, FEnvironment->Home() + "/missing.txt"));
+        QVERIFY(!THistoryConfig::Add(THistoryConfig::TList::RecentFiles, FEnvironment->Home()));
+        QVERIFY(!THistoryConfig::Add(THistoryConfig::TList::RecentFiles, QString()));
         QCOMPARE(THistoryConfig::RecentFiles, (QStringList{b, a}));
     }
 
@@ -146,7 +146,7 @@ private slots:
         WriteHistory("[TextSearch]\nQuery0=a\nQuery1=b\nQuery2=c\nQuery3=d\nQuery4=e\n"
                      "[TextReplace]\nQuery0=kept\n");
         THistoryConfig::SearchQueries = {"new", "newer"};
-        QVERIFY(THistoryConfig::SaveSearchQueries());
+        QVERIFY(THistoryConfig::Save(THistoryConfig::TList::SearchQueries));
 
         const TIniFile ini(Path());
         QCOMPARE(ini.ReadSection("TextSearch"), (QStringList{"Query0", "Query1"}));
@@ -208,7 +208,7 @@ private slots:
         WriteHistory("[Recents]\nFile0=x\n[FileMask]\nFile0=*.txt\n[InitDirs]\nDir0=/srv\n");
         THistoryConfig::FileMasks = {"*.txt"};
         THistoryConfig::InitialDirs = {"/srv"};
-        QVERIFY(THistoryConfig::ResetFileMasks());
+        QVERIFY(THistoryConfig::Reset(THistoryConfig::TList::FileMasks));
         QVERIFY(THistoryConfig::FileMasks.isEmpty());
         QCOMPARE(THistoryConfig::InitialDirs, QStringList{"/srv"});
         QCOMPARE(TIniFile(Path()).ReadSections(), (QStringList{"Recents", "InitDirs"}));
@@ -246,7 +246,7 @@ private slots:
         QDir().mkpath(Path());
         THistoryConfig::SearchQueries = {"q"};
         TScriptedAnswers answers;
-        QVERIFY(!THistoryConfig::SaveSearchQueries());
+        QVERIFY(!THistoryConfig::Save(THistoryConfig::TList::SearchQueries));
         QCOMPARE(answers.Messages().size(), 1);
         QCOMPARE(answers.Messages().first().Kind, TMessageKind::Error);
         QVERIFY(answers.Messages().first().Text.contains("History.ini"));
