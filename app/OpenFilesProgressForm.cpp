@@ -2,25 +2,11 @@
 
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TOpenFilesProgressForm::TOpenFilesProgressForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool)
-    , ProgressLabel(new QLabel(tr("[Opening progress]")))
-    , ProgressBar(new QProgressBar)
+    : TProgressForm(QStringLiteral("OpenFilesProgressForm"), tr("Tovel Editor - Opening files..."), parent)
 {
-    setObjectName(QStringLiteral("OpenFilesProgressForm"));
-    setWindowTitle(tr("Tovel Editor - Opening files..."));
-    auto* cancelButton = new QPushButton(tr("Cancel"));
-    cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this, &TOpenFilesProgressForm::CancelClicked);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ProgressLabel);
-    layout->addWidget(ProgressBar);
-    layout->addWidget(cancelButton, 0, Qt::AlignRight);
-    setMinimumWidth(360);
+    ProgressLabel->setText(tr("[Opening progress]"));
 }
 
 void TOpenFilesProgressForm::SetProgress(int count, int total)

@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QProgressBar;
+#include "ui/ProgressForm.h"
 
 // The small window that shows how far opening many files has come and lets
 // the user stop after the current file.
-class TOpenFilesProgressForm : public QDialog
+class TOpenFilesProgressForm : public TProgressForm
 {
     Q_OBJECT
 
@@ -15,10 +12,4 @@ public:
     explicit TOpenFilesProgressForm(QWidget* parent = nullptr);
 
     void SetProgress(int count, int total);
-
-    QLabel* ProgressLabel;
-    QProgressBar* ProgressBar;
-
-signals:
-    void CancelClicked();
 };

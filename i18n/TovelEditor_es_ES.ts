@@ -766,10 +766,6 @@
         <translation>Tovel Editor - Abriendo archivos...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>Opening %1 of %2 files</source>
         <translation>Abriendo %1 de %2 archivos</translation>
     </message>
@@ -1131,6 +1127,13 @@
     </message>
 </context>
 <context>
+    <name>TProgressForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>TRapidReplacePanel</name>
     <message>
         <source>Write here the text to be searched.</source>
@@ -1349,10 +1352,6 @@
     <message>
         <source>Tovel Editor - Replace in progress...</source>
         <translation>Tovel Editor - Reemplazo en curso...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Processing one of %1 files</source>

@@ -1,6 +1,6 @@
 #include "remote/HttpClient.h"
 
-#include "app/EncodingDetector.h"
+#include "base/EncodingDetector.h"
 #include "base/IcuConverter.h"
 #include "remote/CurlTransfer.h"
 

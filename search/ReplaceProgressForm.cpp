@@ -3,27 +3,10 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 TReplaceProgressForm::TReplaceProgressForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool)
-    , ProgressLabel(new QLabel)
-    , ProgressBar(new QProgressBar)
+    : TProgressForm(QStringLiteral("ReplaceProgressForm"), tr("Tovel Editor - Replace in progress..."), parent)
 {
-    setObjectName(QStringLiteral("ReplaceProgressForm"));
-    setWindowTitle(tr("Tovel Editor - Replace in progress..."));
-    ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
-    ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
-    auto* cancelButton = new QPushButton(tr("Cancel"));
-    cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    connect(cancelButton, &QPushButton::clicked, this, &TReplaceProgressForm::CancelClicked);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(ProgressLabel);
-    layout->addWidget(ProgressBar);
-    layout->addWidget(cancelButton, 0, Qt::AlignRight);
-    setMinimumWidth(360);
 }
 
 void TReplaceProgressForm::SetProgress(int done, int total)

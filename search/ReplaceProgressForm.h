@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QProgressBar;
+#include "ui/ProgressForm.h"
 
 // The tool window that shows how far replacing in files has come; "Cancel"
 // and closing it stop the run after the current file.
-class TReplaceProgressForm : public QDialog
+class TReplaceProgressForm : public TProgressForm
 {
     Q_OBJECT
 
@@ -16,12 +13,6 @@ public:
 
     // `done` files of `total` processed.
     void SetProgress(int done, int total);
-
-    QLabel* ProgressLabel;
-    QProgressBar* ProgressBar;
-
-signals:
-    void CancelClicked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
