@@ -10,14 +10,60 @@
 template <class TValues>
 using TIniField = std::variant<bool TValues::*, int TValues::*, QString TValues::*>;
 
+// The places of the options dialog that show settings made from the tables.
+enum class TOptionsPageId
+{
+    None, // not shown, or shown by a page of its own making
+    EditorGeneral,
+    EditorColors,
+    EditorAutosave,
+    EditorSearch,
+    EditorPresswork,
+    Interface,
+    Behaviour,
+    History,
+};
+
+// How a setting is edited when the field's type alone does not say it.
+enum class TSettingControl
+{
+    Auto,      // bool: check box; int: spin box over Min..Max; text: line edit
+    Color,     // int in the 0x00BBGGRR layout: a colour button
+    Choice,    // int: a list of Choices, the index is the value
+    Slider,    // int: a track bar over Min..Max, Caption is its "%d" label
+    Font,      // text: a font name
+    Directory, // text: a folder path with a folder button
+    Encoding,  // text: the name of one of the program's encodings
+    Syntax,    // text: the friendly name of a highlighter
+};
+
+// What the options dialog needs to show a setting. Captions are source texts
+// of the "TOptionsForm" context (QT_TRANSLATE_NOOP), translated when shown.
+struct TSettingView
+{
+    TOptionsPageId Page = TOptionsPageId::None;
+    const char* Caption = nullptr;
+    int Min = 0;
+    int Max = 0;
+    TSettingControl Control = TSettingControl::Auto;
+    // Choice: the captions, ended by a null pointer.
+    const char* const* Choices = nullptr;
+    // Rows with the same group go into one box with this caption.
+    const char* Group = nullptr;
+    // Spin boxes: the unit shown after the number.
+    const char* Suffix = nullptr;
+};
+
 // One key of a settings file bound to a field of a settings record. A table of
-// them gives both the keys and their order in a new file.
+// them gives both the keys and their order in a new file, and how the options
+// dialog shows each one.
 template <class TValues>
 struct TIniSetting
 {
     const char* Section;
     const char* Key;
     TIniField<TValues> Field;
+    TSettingView View = {};
 };
 
 // One key of a record stored once per section, where the sections are named

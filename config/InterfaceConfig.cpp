@@ -2,26 +2,37 @@
 
 #include "config/TableConfig.tpp"
 
+#include <QtGlobal>
+
+#define T(text) QT_TRANSLATE_NOOP("TOptionsForm", text)
+
 namespace {
 using TValues = TInterfaceConfig::TValues;
 
 // In the order of a new file.
 const TIniSetting<TValues> Table[] = {
-    {"General", "EnhanceControls", &TValues::EnhanceControls},
+    {"General", "EnhanceControls", &TValues::EnhanceControls,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Enhance some Windows(tm) controls to be more useful")}},
     {"I18n", "Language", &TValues::Language},
-    {"ProgramIcons", "Show", &TValues::ProgramIconsShow},
+    {"ProgramIcons", "Show", &TValues::ProgramIconsShow,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Show program icons into menus, tabs and other interface controls")}},
     {"MainForm", "Top", &TValues::Top},
     {"MainForm", "Left", &TValues::Left},
     {"MainForm", "Width", &TValues::Width},
     {"MainForm", "Height", &TValues::Height},
     {"MainForm", "WindowState", &TValues::WindowState},
-    {"MainForm", "LoadMainFormPos", &TValues::LoadMainFormPos},
-    {"MainForm", "ShowMainMenu", &TValues::ShowMainMenu},
-    {"MainForm", "AutohideMainMenu", &TValues::AutohideMainMenu},
+    {"MainForm", "LoadMainFormPos", &TValues::LoadMainFormPos,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Load the previously saved main form position and size")}},
+    {"MainForm", "ShowMainMenu", &TValues::ShowMainMenu,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Show the program main menu in addition to the contextual menus")}},
+    {"MainForm", "AutohideMainMenu", &TValues::AutohideMainMenu,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Autohide the program main menu once you click the editor")}},
     {"MainForm", "PreviewHeight", &TValues::PreviewHeight},
     {"BrotherFiles", "Visible", &TValues::BrotherFilesVisible},
-    {"BrotherFiles", "Show", &TValues::BrotherFilesShow},
-    {"BrotherFiles", "Directory", &TValues::BrotherFilesDirectory},
+    {"BrotherFiles", "Show", &TValues::BrotherFilesShow,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Remember at the start the visible state of the brother files list"), .Group = T("Brother files")}},
+    {"BrotherFiles", "Directory", &TValues::BrotherFilesDirectory,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Initial directory"), .Control = TSettingControl::Directory, .Group = T("Brother files")}},
     {"OptionsForm", "EditorTab", &TValues::OptionsEditorTab},
     {"OptionsForm", "OptionsTab", &TValues::OptionsTab},
     {"OptionsForm", "Top", &TValues::OptionsTop},
@@ -29,13 +40,20 @@ const TIniSetting<TValues> Table[] = {
     {"OptionsForm", "Width", &TValues::OptionsWidth},
     {"OptionsForm", "Height", &TValues::OptionsHeight},
     {"OptionsForm", "WindowState", &TValues::OptionsWindowState},
-    {"OptionsForm", "LoadOptionsFormPos", &TValues::LoadOptionsFormPos},
-    {"Hints", "Show", &TValues::HintsShow},
-    {"Hints", "Duration", &TValues::HintsDuration},
-    {"Statusbar", "Visible", &TValues::StatusbarVisible},
-    {"Statusbar", "UseColors", &TValues::StatusbarUseColors},
-    {"Statusbar", "UnsavedBgColor", &TValues::StatusbarUnsavedBgColor},
-    {"Statusbar", "ModifiedBgColor", &TValues::StatusbarModifiedBgColor},
+    {"OptionsForm", "LoadOptionsFormPos", &TValues::LoadOptionsFormPos,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Load the previously saved options form position and size")}},
+    {"Hints", "Show", &TValues::HintsShow,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Show hints"), .Group = T("Hints")}},
+    {"Hints", "Duration", &TValues::HintsDuration,
+     {.Page = TOptionsPageId::Interface, .Caption = T("%d seconds"), .Min = 2, .Max = 30, .Control = TSettingControl::Slider, .Group = T("Hints")}},
+    {"Statusbar", "Visible", &TValues::StatusbarVisible,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Show the smart, useful and really cute program status bar")}},
+    {"Statusbar", "UseColors", &TValues::StatusbarUseColors,
+     {.Page = TOptionsPageId::Interface, .Caption = T("Use status bar colors to show modified, unsaved documents, etc.")}},
+    {"Statusbar", "UnsavedBgColor", &TValues::StatusbarUnsavedBgColor,
+     {.Page = TOptionsPageId::EditorColors, .Caption = T("Status bar: unsaved document"), .Control = TSettingControl::Color}},
+    {"Statusbar", "ModifiedBgColor", &TValues::StatusbarModifiedBgColor,
+     {.Page = TOptionsPageId::EditorColors, .Caption = T("Status bar: modified document"), .Control = TSettingControl::Color}},
 };
 } // namespace
 

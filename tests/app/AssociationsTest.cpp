@@ -1,4 +1,4 @@
-#include "app/AssociationsPage.h"
+#include "options/AssociationsPage.h"
 #include "app/ManagerModule.h"
 #include "app/ProgramIdentity.h"
 #include "config/AssociationsConfig.h"

@@ -1,7 +1,7 @@
-#include "app/ShortcutsPage.h"
+#include "options/ShortcutsPage.h"
 
 #include "app/ActionList.h"
-#include "app/EditShortcutForm.h"
+#include "options/EditShortcutForm.h"
 #include "app/Shortcuts.h"
 #include "config/ShortcutsConfig.h"
 #include "ui/I18nModule.h"
@@ -14,7 +14,7 @@
 #include <QVBoxLayout>
 
 TShortcutsPage::TShortcutsPage(TActionList* actions, QWidget* parent)
-    : QWidget(parent)
+    : TOptionsPage(parent)
     , ShortcutsList(new QTreeWidget(this))
     , EditButton(new QPushButton(tr("Edit selected"), this))
     , ResetButton(new QPushButton(tr("Reset shortcuts"), this))

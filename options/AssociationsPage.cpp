@@ -1,4 +1,4 @@
-#include "app/AssociationsPage.h"
+#include "options/AssociationsPage.h"
 
 #include "app/ProgramIdentity.h"
 #include "config/AssociationsConfig.h"
@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 TAssociationsPage::TAssociationsPage(const TSyntaxModule& syntaxModule, QWidget* parent)
-    : QWidget(parent)
+    : TOptionsPage(parent)
     , LanguagesList(new QTreeWidget(this))
     , CustomExtensionsEdit(new QLineEdit(this))
     , UpdateButton(new QPushButton(tr("Update"), this))

@@ -1,4 +1,4 @@
-#include "app/EditShortcutForm.h"
+#include "options/EditShortcutForm.h"
 
 #include <QDialogButtonBox>
 #include <QKeySequenceEdit>

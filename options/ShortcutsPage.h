@@ -1,8 +1,9 @@
 #pragma once
 
+#include "options/OptionsPage.h"
+
 #include <QHash>
 #include <QKeySequence>
-#include <QWidget>
 
 #include <functional>
 
@@ -15,7 +16,7 @@ class TEditShortcutForm;
 // The list of the commands' shortcuts with "Edit selected" and "Reset
 // shortcuts". A changed key works at once; Apply stores the keys, Revert puts
 // back those the page found.
-class TShortcutsPage : public QWidget
+class TShortcutsPage : public TOptionsPage
 {
     Q_OBJECT
 
@@ -32,6 +33,7 @@ public:
 
     // Writes every key unless the shortcuts were reset.
     bool Apply();
+    void Store() override { Apply(); }
     void Revert();
 
     // The editing dialog's shows go through here, so tests can answer them.

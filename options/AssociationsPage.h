@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "options/OptionsPage.h"
+
 
 class QLineEdit;
 class QPushButton;
@@ -9,7 +10,7 @@ class TSyntaxModule;
 
 // The languages whose files may open with the program, with check boxes, a
 // box of further extensions and "Update", which acts at once.
-class TAssociationsPage : public QWidget
+class TAssociationsPage : public TOptionsPage
 {
     Q_OBJECT
 
