@@ -14,6 +14,7 @@
 #include "app/FileOpener.h"
 #include "app/MainForm.h"
 #include "app/MenuContainer.h"
+#include "options/OptionsCommands.h"
 #include "app/RecentFilesCommands.h"
 #include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
@@ -84,13 +85,8 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
     // The menus first, then the commands classes that fill them.
     CreateMenus();
     FMainForm->setMenuBar(FMainMenu);
-    OptionsAction = FMainActions->Add(TCommandIds::OptionsAction, QStringLiteral("Edit"), tr("Options"),
-                                      QKeySequence(Qt::Key_F12), {});
-    // Enabled once there is an options dialog to show.
-    OptionsAction->setEnabled(false);
-    FMainForm->addAction(OptionsAction);
-    FMainActions->MenuContainer(TMenuIds::Edit)->AddAction(TMenuIds::EditOptions, OptionsAction);
-    FMainActions->MenuContainer(TMenuIds::ProgramPopup)->AddAction(TMenuIds::ProgramOptions, OptionsAction);
+    FOptionsCommands = new TOptionsCommands(this);
+    OptionsAction = FOptionsCommands->OptionsAction;
 
     FFileCommands = new TFileCommands(this);
     FFileOpener = new TFileOpener(this);

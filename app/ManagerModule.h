@@ -14,6 +14,7 @@ class TChangeMonitor;
 class TCommandGuard;
 class TConfigCommands;
 class TDialogsModule;
+class TOptionsCommands;
 class TDocumentPreview;
 class TDocumentIndex;
 class TDocumentIndex;
@@ -93,6 +94,7 @@ public:
     TFilesSearchCommands* FilesSearchCommands() const { return FFilesSearchCommands; }
     THelpCommands* HelpCommands() const { return FHelpCommands; }
     TConfigCommands* ConfigCommands() const { return FConfigCommands; }
+    TOptionsCommands* OptionsCommands() const { return FOptionsCommands; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -205,4 +207,5 @@ private:
     TDocumentPreview* FDocumentPreview = nullptr;
     TFilesSearchCommands* FFilesSearchCommands = nullptr;
     TConfigCommands* FConfigCommands = nullptr;
+    TOptionsCommands* FOptionsCommands = nullptr;
 };

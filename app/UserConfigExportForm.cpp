@@ -11,10 +11,11 @@
 #include <QDir>
 #include <QVBoxLayout>
 
-TUserConfigExportForm::TUserConfigExportForm(TManagerModule* manager)
+TUserConfigExportForm::TUserConfigExportForm(TManagerModule* manager, QWidget* owner)
     : TUserConfigForm(manager, tr("Tovel Editor - User config export"), tr("User config export"),
                       tr("Save all your settings, histories, themes and word lists into one ZIP file, to restore "
-                         "them later here or on another computer."))
+                         "them later here or on another computer."),
+                      owner)
     , OpenFolderCheck(new QCheckBox(tr("Open the destination folder when finish"), this))
 {
     setObjectName(QStringLiteral("UserConfigExportForm"));

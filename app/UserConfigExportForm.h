@@ -11,7 +11,7 @@ class TUserConfigExportForm : public TUserConfigForm
     Q_OBJECT
 
 public:
-    explicit TUserConfigExportForm(TManagerModule* manager);
+    explicit TUserConfigExportForm(TManagerModule* manager, QWidget* owner = nullptr);
 
     static QString ArchiveFileName();
 

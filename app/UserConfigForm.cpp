@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 TUserConfigForm::TUserConfigForm(TManagerModule* manager, const QString& caption, const QString& title,
-                                 const QString& explanation)
-    : QDialog(manager->MainForm())
+                                 const QString& explanation, QWidget* owner)
+    : QDialog(owner ? owner : manager->MainForm())
     , TitleLabel(new QLabel(title, this))
     , ExplanationLabel(new QLabel(explanation, this))
     , ProgressLabel(new QLabel(this))

@@ -19,7 +19,9 @@ class TUserConfigForm : public QDialog
     Q_OBJECT
 
 public:
-    TUserConfigForm(TManagerModule* manager, const QString& caption, const QString& title, const QString& explanation);
+    // Owned by `owner`, or by the main window when it is null.
+    TUserConfigForm(TManagerModule* manager, const QString& caption, const QString& title, const QString& explanation,
+                    QWidget* owner = nullptr);
     ~TUserConfigForm() override;
 
     bool Running() const { return FRunning; }

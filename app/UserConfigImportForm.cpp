@@ -9,10 +9,11 @@
 
 #include <QFileInfo>
 
-TUserConfigImportForm::TUserConfigImportForm(TManagerModule* manager)
+TUserConfigImportForm::TUserConfigImportForm(TManagerModule* manager, QWidget* owner)
     : TUserConfigForm(manager, tr("Tovel Editor - User config import"), tr("User config import"),
                       tr("Restore the settings, histories, themes and word lists of a ZIP file made by the user "
-                         "config export. They replace the current ones."))
+                         "config export. They replace the current ones."),
+                      owner)
 {
     setObjectName(QStringLiteral("UserConfigImportForm"));
 }

@@ -10,7 +10,7 @@ class TUserConfigImportForm : public TUserConfigForm
     Q_OBJECT
 
 public:
-    explicit TUserConfigImportForm(TManagerModule* manager);
+    explicit TUserConfigImportForm(TManagerModule* manager, QWidget* owner = nullptr);
 
     // The user asked for the restart after a completed import.
     bool RestartRequested() const { return FRestartRequested; }

@@ -533,6 +533,28 @@
     </message>
 </context>
 <context>
+    <name>THistoryPage</name>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Clear all history</source>
+        <translation>Borrar todo el historial</translation>
+    </message>
+    <message>
+        <source>The history could not be written.</source>
+        <translation>No se pudo escribir el historial.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Clear %n entries</source>
+        <translation>
+            <numerusform>Borrar %n elemento</numerusform>
+            <numerusform>Borrar %n elementos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>THttpClient</name>
     <message>
         <source>cancelled by the user</source>
@@ -606,6 +628,13 @@
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
         <translation>No se puede escribir &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TInterfacePage</name>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
     </message>
 </context>
 <context>
@@ -699,10 +728,6 @@
 </context>
 <context>
     <name>TManagerModule</name>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -932,6 +957,664 @@
     </message>
 </context>
 <context>
+    <name>TOptionsCommands</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Choose the files list initial directory path</source>
+        <translation>Elija el directorio inicial de la lista de archivos</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Options</source>
+        <translation>Tovel Editor - Opciones</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Options - Editor - %1</source>
+        <translation>Tovel Editor - Opciones - Editor - %1</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Options - %1</source>
+        <translation>Tovel Editor - Opciones - %1</translation>
+    </message>
+    <message>
+        <source>Enable and show the editor preview for HTML files, Markdown files, etc.</source>
+        <translation>Activar y mostrar la vista previa del editor para archivos HTML, Markdown, etc.</translation>
+    </message>
+    <message>
+        <source>Try to register the optional available plugins in order to be ready to use</source>
+        <translation>Intentar registrar los complementos opcionales disponibles para que estén listos para usar</translation>
+    </message>
+    <message>
+        <source>Save the possible modified document before preview it</source>
+        <translation>Guardar el documento posiblemente modificado antes de previsualizarlo</translation>
+    </message>
+    <message>
+        <source>Save open files information when close</source>
+        <translation>Guardar la información de los archivos abiertos al cerrar</translation>
+    </message>
+    <message>
+        <source>Reuse the same program instance</source>
+        <translation>Reutilizar la misma instancia del programa</translation>
+    </message>
+    <message>
+        <source>Ask me when open unrecognized extensions files</source>
+        <translation>Preguntarme al abrir archivos con extensiones no reconocidas</translation>
+    </message>
+    <message>
+        <source>When file size more than:</source>
+        <translation>Cuando el tamaño del archivo supere:</translation>
+    </message>
+    <message>
+        <source>Confirmations</source>
+        <translation>Confirmaciones</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>When open more than:</source>
+        <translation>Cuando se abran más de:</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>archivos</translation>
+    </message>
+    <message>
+        <source>Syntax</source>
+        <translation>Sintaxis</translation>
+    </message>
+    <message>
+        <source>Close the program when close the only unmodified document</source>
+        <translation>Cerrar el programa al cerrar el único documento sin modificar</translation>
+    </message>
+    <message>
+        <source>Enter in full screen mode when maximize the main program window</source>
+        <translation>Entrar en pantalla completa al maximizar la ventana principal del programa</translation>
+    </message>
+    <message>
+        <source>Create a new editor if the program detect text into the clipboard on start</source>
+        <translation>Crear un nuevo editor si el programa detecta texto en el portapapeles al iniciar</translation>
+    </message>
+    <message>
+        <source>Monitoring for external file changes and allow to reload the changed files</source>
+        <translation>Vigilar los cambios externos de los archivos y permitir recargar los archivos cambiados</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Limit</source>
+        <translation>Límite</translation>
+    </message>
+    <message>
+        <source>URLs</source>
+        <translation>URLs</translation>
+    </message>
+    <message>
+        <source>Searchs</source>
+        <translation>Búsquedas</translation>
+    </message>
+    <message>
+        <source>Replaces</source>
+        <translation>Reemplazos</translation>
+    </message>
+    <message>
+        <source>Directories</source>
+        <translation>Directorios</translation>
+    </message>
+    <message>
+        <source>Masks</source>
+        <translation>Máscaras</translation>
+    </message>
+    <message>
+        <source>Enable autosave feature</source>
+        <translation>Activar el autoguardado</translation>
+    </message>
+    <message>
+        <source>Autosave every %d seconds</source>
+        <translation>Autoguardar cada %d segundos</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Middle</source>
+        <translation>En medio</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Vertical line</source>
+        <translation>Línea vertical</translation>
+    </message>
+    <message>
+        <source>Horizontal line</source>
+        <translation>Línea horizontal</translation>
+    </message>
+    <message>
+        <source>Half block</source>
+        <translation>Medio bloque</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Línea</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>Anti-aliased</source>
+        <translation>Suavizado</translation>
+    </message>
+    <message>
+        <source>Sub-pixel</source>
+        <translation>Subpíxel</translation>
+    </message>
+    <message>
+        <source>Right edge line</source>
+        <translation>Línea del margen derecho</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Active line</source>
+        <translation>Línea activa</translation>
+    </message>
+    <message>
+        <source>Selection background</source>
+        <translation>Fondo de la selección</translation>
+    </message>
+    <message>
+        <source>Selection text</source>
+        <translation>Texto de la selección</translation>
+    </message>
+    <message>
+        <source>Gutter background</source>
+        <translation>Fondo del margen</translation>
+    </message>
+    <message>
+        <source>Gutter line numbers</source>
+        <translation>Números de línea del margen</translation>
+    </message>
+    <message>
+        <source>Gutter gradient start</source>
+        <translation>Inicio del degradado del margen</translation>
+    </message>
+    <message>
+        <source>Gutter gradient end</source>
+        <translation>Fin del degradado del margen</translation>
+    </message>
+    <message>
+        <source>Gutter border</source>
+        <translation>Borde del margen</translation>
+    </message>
+    <message>
+        <source>Search line background</source>
+        <translation>Fondo de las líneas buscadas</translation>
+    </message>
+    <message>
+        <source>Search line text</source>
+        <translation>Texto de las líneas buscadas</translation>
+    </message>
+    <message>
+        <source>Matched token background</source>
+        <translation>Fondo de la pareja encontrada</translation>
+    </message>
+    <message>
+        <source>Unmatched token background</source>
+        <translation>Fondo de la pareja no encontrada</translation>
+    </message>
+    <message>
+        <source>Selection marker background</source>
+        <translation>Fondo de las marcas de selección</translation>
+    </message>
+    <message>
+        <source>Selection marker text</source>
+        <translation>Texto de las marcas de selección</translation>
+    </message>
+    <message>
+        <source>Show the gutter</source>
+        <translation>Mostrar el margen</translation>
+    </message>
+    <message>
+        <source>Gutter</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Autosize the gutter width</source>
+        <translation>Ajustar el ancho del margen</translation>
+    </message>
+    <message>
+        <source>Show line numbers</source>
+        <translation>Mostrar los números de línea</translation>
+    </message>
+    <message>
+        <source>Show leading zeros</source>
+        <translation>Mostrar ceros a la izquierda</translation>
+    </message>
+    <message>
+        <source>Start numbering at zero</source>
+        <translation>Empezar a numerar en cero</translation>
+    </message>
+    <message>
+        <source>Border style</source>
+        <translation>Estilo del borde</translation>
+    </message>
+    <message>
+        <source>Digits</source>
+        <translation>Dígitos</translation>
+    </message>
+    <message>
+        <source>Gutter font</source>
+        <translation>Fuente del margen</translation>
+    </message>
+    <message>
+        <source>Gutter font size</source>
+        <translation>Tamaño de la fuente del margen</translation>
+    </message>
+    <message>
+        <source>Group undo and redo</source>
+        <translation>Agrupar deshacer y rehacer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Alt key selects columns</source>
+        <translation>La tecla Alt selecciona columnas</translation>
+    </message>
+    <message>
+        <source>Tab width</source>
+        <translation>Ancho del tabulador</translation>
+    </message>
+    <message>
+        <source>Margins</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Right edge column (0 hides it)</source>
+        <translation>Columna del margen derecho (0 lo oculta)</translation>
+    </message>
+    <message>
+        <source>Extra line spacing</source>
+        <translation>Espaciado adicional entre líneas</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Tamaño de la fuente</translation>
+    </message>
+    <message>
+        <source>Insert caret</source>
+        <translation>Cursor de inserción</translation>
+    </message>
+    <message>
+        <source>Caret and selection</source>
+        <translation>Cursor y selección</translation>
+    </message>
+    <message>
+        <source>Overwrite caret</source>
+        <translation>Cursor de sobrescritura</translation>
+    </message>
+    <message>
+        <source>Selection mode</source>
+        <translation>Modo de selección</translation>
+    </message>
+    <message>
+        <source>Auto indent</source>
+        <translation>Sangría automática</translation>
+    </message>
+    <message>
+        <source>Drag and drop editing</source>
+        <translation>Editar arrastrando y soltando</translation>
+    </message>
+    <message>
+        <source>Show special characters</source>
+        <translation>Mostrar caracteres especiales</translation>
+    </message>
+    <message>
+        <source>Tabs to spaces</source>
+        <translation>Tabuladores a espacios</translation>
+    </message>
+    <message>
+        <source>Trim trailing spaces</source>
+        <translation>Quitar espacios finales</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>Default encoding</source>
+        <translation>Codificación predeterminada</translation>
+    </message>
+    <message>
+        <source>Code proposal</source>
+        <translation>Propuesta de código</translation>
+    </message>
+    <message>
+        <source>Code completion</source>
+        <translation>Completado de código</translation>
+    </message>
+    <message>
+        <source>Highlight matching brackets and tokens</source>
+        <translation>Resaltar las parejas de corchetes y símbolos</translation>
+    </message>
+    <message>
+        <source>Mark the other occurrences of the selected word</source>
+        <translation>Marcar las demás apariciones de la palabra seleccionada</translation>
+    </message>
+    <message>
+        <source>Font smoothing</source>
+        <translation>Suavizado de la fuente</translation>
+    </message>
+    <message>
+        <source>Enhance some Windows(tm) controls to be more useful</source>
+        <translation>Mejorar algunos controles de Windows(tm) para que sean más útiles</translation>
+    </message>
+    <message>
+        <source>Show program icons into menus, tabs and other interface controls</source>
+        <translation>Mostrar los iconos del programa en menús, pestañas y otros controles</translation>
+    </message>
+    <message>
+        <source>Load the previously saved main form position and size</source>
+        <translation>Cargar la posición y el tamaño guardados de la ventana principal</translation>
+    </message>
+    <message>
+        <source>Show the program main menu in addition to the contextual menus</source>
+        <translation>Mostrar el menú principal además de los menús contextuales</translation>
+    </message>
+    <message>
+        <source>Autohide the program main menu once you click the editor</source>
+        <translation>Ocultar el menú principal al pulsar en el editor</translation>
+    </message>
+    <message>
+        <source>Remember at the start the visible state of the brother files list</source>
+        <translation>Recordar al iniciar si la lista de archivos hermanos estaba visible</translation>
+    </message>
+    <message>
+        <source>Brother files</source>
+        <translation>Archivos hermanos</translation>
+    </message>
+    <message>
+        <source>Initial directory</source>
+        <translation>Directorio inicial</translation>
+    </message>
+    <message>
+        <source>Load the previously saved options form position and size</source>
+        <translation>Cargar la posición y el tamaño guardados de la ventana de opciones</translation>
+    </message>
+    <message>
+        <source>Show hints</source>
+        <translation>Mostrar sugerencias</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Sugerencias</translation>
+    </message>
+    <message>
+        <source>%d seconds</source>
+        <translation>%d segundos</translation>
+    </message>
+    <message>
+        <source>Show the smart, useful and really cute program status bar</source>
+        <translation>Mostrar la inteligente, útil y realmente bonita barra de estado</translation>
+    </message>
+    <message>
+        <source>Use status bar colors to show modified, unsaved documents, etc.</source>
+        <translation>Usar colores en la barra de estado para documentos modificados, sin guardar, etc.</translation>
+    </message>
+    <message>
+        <source>Status bar: unsaved document</source>
+        <translation>Barra de estado: documento sin guardar</translation>
+    </message>
+    <message>
+        <source>Status bar: modified document</source>
+        <translation>Barra de estado: documento modificado</translation>
+    </message>
+    <message>
+        <source>Millimeters</source>
+        <translation>Milímetros</translation>
+    </message>
+    <message>
+        <source>Centimeters</source>
+        <translation>Centímetros</translation>
+    </message>
+    <message>
+        <source>Inches</source>
+        <translation>Pulgadas</translation>
+    </message>
+    <message>
+        <source>Thousandths of inches</source>
+        <translation>Milésimas de pulgada</translation>
+    </message>
+    <message>
+        <source>Print line numbers</source>
+        <translation>Imprimir los números de línea</translation>
+    </message>
+    <message>
+        <source>Color print</source>
+        <translation>Imprimir en color</translation>
+    </message>
+    <message>
+        <source>Print source Syntax</source>
+        <translation>Imprimir la sintaxis</translation>
+    </message>
+    <message>
+        <source>Wordwrap</source>
+        <translation>Ajuste de línea</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Superior</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierdo</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Inferior</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unidades</translation>
+    </message>
+    <message>
+        <source>Print mirror margins</source>
+        <translation>Imprimir con márgenes simétricos</translation>
+    </message>
+    <message>
+        <source>Header and footer left indent</source>
+        <translation>Sangría izquierda del encabezado y el pie</translation>
+    </message>
+    <message>
+        <source>Header and footer</source>
+        <translation>Encabezado y pie</translation>
+    </message>
+    <message>
+        <source>Header and footer right indent</source>
+        <translation>Sangría derecha del encabezado y el pie</translation>
+    </message>
+    <message>
+        <source>Header and footer internal margin</source>
+        <translation>Margen interior del encabezado y el pie</translation>
+    </message>
+    <message>
+        <source>Whole words</source>
+        <translation>Palabras completas</translation>
+    </message>
+    <message>
+        <source>Default search options</source>
+        <translation>Opciones de búsqueda predeterminadas</translation>
+    </message>
+    <message>
+        <source>From the cursor</source>
+        <translation>Desde el cursor</translation>
+    </message>
+    <message>
+        <source>Only in the selection</source>
+        <translation>Solo en la selección</translation>
+    </message>
+    <message>
+        <source>Case sensitive</source>
+        <translation>Distinguir mayúsculas</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Expresión regular</translation>
+    </message>
+    <message>
+        <source>Backward direction</source>
+        <translation>Hacia atrás</translation>
+    </message>
+    <message>
+        <source>Search in subdirectories</source>
+        <translation>Buscar en subdirectorios</translation>
+    </message>
+    <message>
+        <source>Search in files</source>
+        <translation>Buscar en archivos</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensiones</translation>
+    </message>
+    <message>
+        <source>Autocomplete</source>
+        <translation>Autocompletar</translation>
+    </message>
+    <message>
+        <source>Autocorrect</source>
+        <translation>Autocorrección</translation>
+    </message>
+    <message>
+        <source>Autosave</source>
+        <translation>Autoguardado</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Búsqueda</translation>
+    </message>
+    <message>
+        <source>Presswork</source>
+        <translation>Impresión</translation>
+    </message>
+    <message>
+        <source>Editor</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <source>Behaviour</source>
+        <translation>Comportamiento</translation>
+    </message>
+    <message>
+        <source>Associations</source>
+        <translation>Asociaciones</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Helps</source>
+        <translation>Ayudas</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>Servers</source>
+        <translation>Servidores</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Complementos</translation>
+    </message>
+</context>
+<context>
     <name>TPdfExporter</name>
     <message>
         <source>The PDF cannot be written.</source>
@@ -1013,6 +1696,65 @@
     <message>
         <source>Plugin refuse to be registered.</source>
         <translation>El plugin rechazó registrarse.</translation>
+    </message>
+</context>
+<context>
+    <name>TPressworkPage</name>
+    <message>
+        <source>Header and footer</source>
+        <translation>Encabezado y pie</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie</translation>
+    </message>
+    <message>
+        <source>Take a look at the preview options</source>
+        <translation>Ver la vista previa de las opciones</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>TimeDate</source>
+        <translation>Hora y fecha</translation>
+    </message>
+    <message>
+        <source>Page number</source>
+        <translation>Número de página</translation>
+    </message>
+    <message>
+        <source>Pages count</source>
+        <translation>Número de páginas</translation>
+    </message>
+    <message>
+        <source>The file could not be written.</source>
+        <translation>No se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Confirm you want to reset the print options?</source>
+        <translation>¿Confirma que desea restablecer las opciones de impresión?</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
+#include "options/OptionsCommands.h"
 #include "output/PrintUtils.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -31,9 +32,10 @@ TPrintCommands::TPrintCommands(TManagerModule* manager)
                                [this] { PrintCurrent(TPrintUtils::PrintMode, true); });
     PrintConfigAction = add(TCommandIds::PrintConfigAction, tr("Config"), QKeySequence(),
                             [this] { TPrintUtils::ShowConfigDialog(FManager->MainForm()); });
-    PrintOptionsAction = add(TCommandIds::PrintOptionsAction, tr("Options"), QKeySequence(), {});
-    // Enabled once there is an options dialog to show.
-    PrintOptionsAction->setEnabled(false);
+    // Settings of other pages changed there wait for the next "Options".
+    PrintOptionsAction = add(TCommandIds::PrintOptionsAction, tr("Options"), QKeySequence(), [this] {
+        FManager->OptionsCommands()->ShowOptions(TOptionsForm::EditorPage, TOptionsForm::PressworkPage, false);
+    });
     actions->AddUpdateHandler([this] { PrintActionsUpdate(); });
 
     const QList<QAction*> inOrder{PrintAction, PrintPreviewAction, PrintSelectionAction, PrintConfigAction,

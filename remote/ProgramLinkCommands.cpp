@@ -9,6 +9,7 @@
 #include "app/MenuContainer.h"
 #include "config/InterfaceConfig.h"
 #include "config/ProgramsConfig.h"
+#include "options/OptionsCommands.h"
 #include "remote/ProgramLauncher.h"
 #include "ui/I18nModule.h"
 
@@ -29,7 +30,6 @@ TProgramLinkCommands::TProgramLinkCommands(TManagerModule* manager)
                                          tr("Programs options"), QKeySequence(),
                                          [this] { ProgramsOptionsActionExecute(); });
     // The options dialog opens on its programs page once there is one.
-    actions->AddUpdateHandler([this] { ProgramsOptionsAction->setEnabled(FManager->OptionsAction->isEnabled()); });
 
     const auto addRunMenu = [&](const char* container, const char* group, const char* name) {
         QMenu* menu = actions->MenuContainer(QString::fromLatin1(container))
@@ -110,8 +110,6 @@ void TProgramLinkCommands::RunProgramLink(const QString& programID)
 
 void TProgramLinkCommands::ProgramsOptionsActionExecute()
 {
-    if (!FManager->OptionsAction->isEnabled())
-        return;
-    FManager->OptionsAction->trigger();
+    FManager->OptionsCommands()->ShowOptions(TOptionsForm::ProgramsPage);
     UpdateRunMenus();
 }

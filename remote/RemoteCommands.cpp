@@ -11,6 +11,7 @@
 #include "base/Encodings.h"
 #include "base/SafeFile.h"
 #include "config/RemoteConfig.h"
+#include "options/OptionsCommands.h"
 #include "remote/OpenRemoteFileForm.h"
 #include "remote/OpenUrlForm.h"
 #include "remote/RemoteCopies.h"
@@ -72,11 +73,8 @@ void TRemoteCommands::OpenRemoteFile(const TTextEncoding* encoding)
 {
     if (!TRemoteConfig::ExistsSomeHost()) {
         if (TI18nModule::Instance()->Confirm(
-                tr("You have no configured remote hosts, do you want to configure someone right now?"))
-            && FManager->OptionsAction->isEnabled()) {
-            FManager->OptionsAction->trigger();
-            FManager->ApplySettings();
-        }
+                tr("You have no configured remote hosts, do you want to configure someone right now?")))
+            FManager->OptionsCommands()->ShowOptions(TOptionsForm::ServersPage);
         return;
     }
     TOpenRemoteFileForm form(FManager->CommandGuard(), FManager->DialogsModule(), FManager->MainForm());

@@ -101,11 +101,18 @@ bool TI18nModule::SetLanguage(const QString& cultureName)
 
 bool TI18nModule::SwitchLanguage(const QString& cultureName)
 {
+    if (!ShowLanguage(cultureName))
+        return false;
+    TInterfaceConfig::Values.Language = cultureName;
+    TInterfaceConfig::SaveConfig();
+    return true;
+}
+
+bool TI18nModule::ShowLanguage(const QString& cultureName)
+{
     if (!SetLanguage(cultureName))
         return false;
     FTranslator->RetranslateInterface();
-    TInterfaceConfig::Values.Language = cultureName;
-    TInterfaceConfig::SaveConfig();
     emit LanguageChanged();
     return true;
 }

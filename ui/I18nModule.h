@@ -27,6 +27,9 @@ public:
     bool SetLanguage(const QString& cultureName);
     // Switches the running interface to `cultureName` and stores the choice.
     bool SwitchLanguage(const QString& cultureName);
+    // The same without storing the choice: the options dialog stores it
+    // with its other settings, or not at all when cancelled.
+    bool ShowLanguage(const QString& cultureName);
     // English, built in, and every language with a catalogue beside the program.
     static QStringList Cultures();
     // A culture's name in its own language: "English", "Español".

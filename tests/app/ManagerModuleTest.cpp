@@ -250,7 +250,7 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::addColumn<bool>("enabled");
         QTest::newRow("New") << "NewAction" << "New" << QKeySequence("Ctrl+N") << true;
-        QTest::newRow("Options") << "OptionsAction" << "Options" << QKeySequence("F12") << false;
+        QTest::newRow("Options") << "OptionsAction" << "Options" << QKeySequence("F12") << true;
         QTest::newRow("Exit") << "ExitAction" << "Exit" << QKeySequence() << true;
     }
 

@@ -1,0 +1,305 @@
+#include "options/OptionsForm.h"
+
+#include "app/ConfigCommands.h"
+#include "app/DialogsModule.h"
+#include "app/ManagerModule.h"
+#include "app/UserConfigExportForm.h"
+#include "app/UserConfigImportForm.h"
+#include "app/WindowPlacement.h"
+#include "config/BehaviourConfig.h"
+#include "config/EditorConfig.h"
+#include "config/InterfaceConfig.h"
+#include "config/TextSearchConfig.h"
+#include "options/AssociationsPage.h"
+#include "options/HistoryPage.h"
+#include "options/InterfacePage.h"
+#include "options/PressworkPage.h"
+#include "options/ShortcutsPage.h"
+#include "syntax/Highlighter.h"
+#include "syntax/SyntaxModule.h"
+#include "ui/I18nModule.h"
+#include "ui/ProgramHelp.h"
+
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+namespace {
+TSettingEditor::TChoices Choices(TManagerModule* manager)
+{
+    TSettingEditor::TChoices choices;
+    for (const THighlighter* highlighter : manager->SyntaxModule()->Highlighters())
+        choices.SyntaxNames << highlighter->FriendlyName();
+    choices.ChooseDirectory = [dialogs = manager->DialogsModule()](const QString&, const QString& directory) {
+        return dialogs->ChooseDirectory(
+            QCoreApplication::translate("TOptionsForm", "Choose the files list initial directory path"), directory);
+    };
+    return choices;
+}
+
+template <class... TConfigs>
+TSettingsPage* GeneratedPage(const TSettingEditor::TChoices& choices, TOptionsPageId id)
+{
+    auto* page = new TSettingsPage(choices);
+    (page->Bind<TConfigs>(id), ...);
+    return page;
+}
+
+// False, after telling the user, when the file could not be written.
+bool Reported(bool saved, const QString& path)
+{
+    if (!saved)
+        TI18nModule::Instance()->ShowFileError(
+            path, QCoreApplication::translate("TOptionsForm", "The file could not be written."));
+    return saved;
+}
+} // namespace
+
+TOptionsForm::TOptionsForm(TManagerModule* manager, QWidget* parent)
+    : QDialog(parent)
+    , OptionsTabs(new QTabWidget(this))
+    , EditorTabs(new QTabWidget)
+    , FManager(manager)
+{
+    setObjectName(QStringLiteral("OptionsForm"));
+    setMinimumSize(760, 592);
+    setSizeGripEnabled(true);
+    OptionsTabs->setObjectName(QStringLiteral("OptionsTabs"));
+    EditorTabs->setObjectName(QStringLiteral("EditorTabs"));
+    OptionsTabs->setUsesScrollButtons(false);
+    EditorTabs->setUsesScrollButtons(false);
+
+    CancelButton = new QPushButton(this);
+    SaveButton = new QPushButton(this);
+    ApplyButton = new QPushButton(this);
+    ImportButton = new QPushButton(this);
+    ExportButton = new QPushButton(this);
+    SaveButton->setDefault(true);
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(SaveButton, &QPushButton::clicked, this, [this] {
+        StoreAllPages();
+        accept();
+    });
+    connect(ApplyButton, &QPushButton::clicked, this, [this] { StoreAllPages(); });
+    connect(ImportButton, &QPushButton::clicked, this, &TOptionsForm::ImportButtonClick);
+    connect(ExportButton, &QPushButton::clicked, this, &TOptionsForm::ExportButtonClick);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ImportButton);
+    buttons->addWidget(ExportButton);
+    buttons->addStretch();
+    buttons->addWidget(CancelButton);
+    buttons->addWidget(SaveButton);
+    buttons->addWidget(ApplyButton);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(OptionsTabs, 1);
+    layout->addLayout(buttons);
+
+    CreatePages();
+    RetranslateCaptions();
+
+    const TInterfaceConfig::TValues& stored = TInterfaceConfig::Values;
+    if (stored.OptionsTab >= 0 && stored.OptionsTab < PageCount)
+        OptionsTabs->setCurrentIndex(stored.OptionsTab);
+    if (stored.OptionsEditorTab >= 0 && stored.OptionsEditorTab < EditorPageCount)
+        EditorTabs->setCurrentIndex(stored.OptionsEditorTab);
+    connect(OptionsTabs, &QTabWidget::currentChanged, this, &TOptionsForm::UpdateCaption);
+    connect(EditorTabs, &QTabWidget::currentChanged, this, &TOptionsForm::UpdateCaption);
+    UpdateCaption();
+    RestorePlacement();
+}
+
+TOptionsForm::~TOptionsForm() = default;
+
+void TOptionsForm::CreatePages()
+{
+    const TSettingEditor::TChoices choices = Choices(FManager);
+    TSyntaxModule* syntaxModule = FManager->SyntaxModule();
+
+    AddPage(EditorTabs, GeneratedPage<TEditorConfig>(choices, TOptionsPageId::EditorGeneral), QT_TRANSLATE_NOOP("TOptionsForm", "General"));
+    AddPage(EditorTabs, GeneratedPage<TEditorConfig, TInterfaceConfig>(choices, TOptionsPageId::EditorColors),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Colors"));
+    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Syntax"));
+    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Extensions"));
+    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Autocomplete"));
+    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Autocorrect"));
+    AddPage(EditorTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::EditorAutosave), QT_TRANSLATE_NOOP("TOptionsForm", "Autosave"));
+    AddPage(EditorTabs, GeneratedPage<TTextSearchConfig>(choices, TOptionsPageId::EditorSearch), QT_TRANSLATE_NOOP("TOptionsForm", "Search"));
+    AddPage(EditorTabs, new TPressworkPage(syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Presswork"));
+
+    // The "Editor" page is the sub-pages' tabs themselves.
+    OptionsTabs->addTab(EditorTabs, QString());
+    FPages.append(nullptr);
+    FPageCaptions.append(QT_TRANSLATE_NOOP("TOptionsForm", "Editor"));
+    AddPage(OptionsTabs, new TInterfacePage(choices), QT_TRANSLATE_NOOP("TOptionsForm", "Interface"));
+    AddPage(OptionsTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::Behaviour), QT_TRANSLATE_NOOP("TOptionsForm", "Behaviour"));
+    AddPage(OptionsTabs, new TAssociationsPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Associations"));
+    AddPage(OptionsTabs, new TShortcutsPage(FManager->MainActions()), QT_TRANSLATE_NOOP("TOptionsForm", "Shortcuts"));
+    AddPage(OptionsTabs, new THistoryPage([this](THistoryConfig::TList list) {
+                if (list == THistoryConfig::TList::RecentFiles)
+                    FManager->UpdateTabsPopupFilesRecentMenu();
+            }),
+            QT_TRANSLATE_NOOP("TOptionsForm", "History"));
+    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Helps"));
+    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Programs"));
+    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Servers"));
+    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Plugins"));
+}
+
+void TOptionsForm::AddPage(QTabWidget* tabs, TOptionsPage* page, const char* caption)
+{
+    // Long pages scroll rather than stretch the dialog.
+    auto* scroller = new QScrollArea;
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(page);
+    tabs->addTab(scroller, QString());
+    if (tabs == EditorTabs) {
+        FEditorPages.append(page);
+        FEditorPageCaptions.append(caption);
+    } else {
+        FPages.append(page);
+        FPageCaptions.append(caption);
+    }
+}
+
+TOptionsPage* TOptionsForm::Page(TPage page) const
+{
+    return FPages.value(page);
+}
+
+TOptionsPage* TOptionsForm::EditorSubPage(TEditorPage page) const
+{
+    return FEditorPages.value(page);
+}
+
+void TOptionsForm::ShowPage(TPage page, TEditorPage editorPage)
+{
+    OptionsTabs->setCurrentIndex(page);
+    if (page == EditorPage)
+        EditorTabs->setCurrentIndex(editorPage);
+}
+
+bool TOptionsForm::StoreAllPages()
+{
+    bool saved = true;
+    Page(PluginsPage)->Store();
+    Page(InterfacePage)->Store();
+    // The status bar's colours, shown among the editor's, are kept in Interface.ini.
+    EditorSubPage(ColorsPage)->Store();
+    saved &= Reported(TInterfaceConfig::SaveConfig(), TInterfaceConfig::GetConfigPath());
+    // Saves "Print.ini" itself, as its preview button does.
+    EditorSubPage(PressworkPage)->Store();
+    EditorSubPage(GeneralPage)->Store();
+    EditorSubPage(ColorsPage)->Store();
+    EditorSubPage(SyntaxPage)->Store();
+    saved &= Reported(TEditorConfig::SaveConfig(), TEditorConfig::GetConfigPath());
+    Page(BehaviourPage)->Store();
+    Page(HistoryPage)->Store();
+    EditorSubPage(AutosavePage)->Store();
+    saved &= Reported(TBehaviourConfig::SaveConfig(), TBehaviourConfig::GetConfigPath());
+    EditorSubPage(AutocorrectPage)->Store();
+    Page(ShortcutsPage)->Store();
+    EditorSubPage(SearchPage)->Store();
+    saved &= Reported(TTextSearchConfig::SaveConfig(), TTextSearchConfig::GetConfigPath());
+    return saved;
+}
+
+void TOptionsForm::RetranslateCaptions()
+{
+    setWindowTitle(tr("Tovel Editor - Options"));
+    for (int index = 0; index < FPageCaptions.size(); ++index)
+        OptionsTabs->setTabText(index, QCoreApplication::translate("TOptionsForm", FPageCaptions[index]));
+    for (int index = 0; index < FEditorPageCaptions.size(); ++index)
+        EditorTabs->setTabText(index, QCoreApplication::translate("TOptionsForm", FEditorPageCaptions[index]));
+    CancelButton->setText(tr("Cancel"));
+    SaveButton->setText(tr("Save"));
+    ApplyButton->setText(tr("Apply"));
+    ImportButton->setText(tr("Import"));
+    ExportButton->setText(tr("Export"));
+    UpdateCaption();
+}
+
+void TOptionsForm::UpdateCaption()
+{
+    if (OptionsTabs->currentIndex() == EditorPage)
+        setWindowTitle(tr("Tovel Editor - Options - Editor - %1").arg(EditorTabs->tabText(EditorTabs->currentIndex())));
+    else
+        setWindowTitle(tr("Tovel Editor - Options - %1").arg(OptionsTabs->tabText(OptionsTabs->currentIndex())));
+}
+
+void TOptionsForm::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateCaptions();
+    QDialog::changeEvent(event);
+}
+
+void TOptionsForm::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F1) {
+        TProgramHelp::Open();
+        return;
+    }
+    QDialog::keyReleaseEvent(event);
+}
+
+void TOptionsForm::done(int result)
+{
+    StorePlacement();
+    // After an import the files on disk are the imported ones.
+    if (!FRestartAfterImport)
+        Reported(TInterfaceConfig::SaveConfig(), TInterfaceConfig::GetConfigPath());
+    QDialog::done(result);
+    if (FRestartAfterImport)
+        FManager->ConfigCommands()->RestartAfterImport();
+}
+
+void TOptionsForm::RestorePlacement()
+{
+    const TInterfaceConfig::TValues& stored = TInterfaceConfig::Values;
+    if (!stored.LoadOptionsFormPos)
+        return;
+    const QRect frame(stored.OptionsLeft, stored.OptionsTop, qMax(stored.OptionsWidth, minimumWidth()),
+                      qMax(stored.OptionsHeight, minimumHeight()));
+    const QRect placed = TWindowPlacement::FitToScreens(frame, TWindowPlacement::AvailableAreas());
+    move(placed.topLeft());
+    resize(placed.size());
+    if (stored.OptionsWindowState == 2)
+        setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TOptionsForm::StorePlacement()
+{
+    TInterfaceConfig::TValues& stored = TInterfaceConfig::Values;
+    if (!isMaximized()) {
+        stored.OptionsLeft = pos().x();
+        stored.OptionsTop = pos().y();
+        stored.OptionsWidth = width();
+        stored.OptionsHeight = height();
+    }
+    stored.OptionsWindowState = isMaximized() ? 2 : 0;
+    stored.OptionsTab = OptionsTabs->currentIndex();
+    stored.OptionsEditorTab = EditorTabs->currentIndex();
+}
+
+void TOptionsForm::ImportButtonClick()
+{
+    TUserConfigImportForm form(FManager, this);
+    form.exec();
+    if (!form.RestartRequested())
+        return;
+    // The program restarts once this dialog has closed.
+    FRestartAfterImport = true;
+    reject();
+}
+
+void TOptionsForm::ExportButtonClick()
+{
+    TUserConfigExportForm form(FManager, this);
+    form.exec();
+}

@@ -1,0 +1,58 @@
+#include "options/SettingsPage.h"
+
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+TSettingsPage::TSettingsPage(const TSettingEditor::TChoices& choices, QWidget* parent)
+    : TOptionsPage(parent)
+    , FChoices(choices)
+    , FLayout(new QVBoxLayout(this))
+{
+}
+
+TSettingsPage::~TSettingsPage() = default;
+
+void TSettingsPage::Store()
+{
+    for (const TBinding& binding : FBindings)
+        binding.Store();
+}
+
+TSettingEditor* TSettingsPage::AddEditor(const char* section, const char* key, const TSettingView& view,
+                                         QMetaType::Type type)
+{
+    QFormLayout* layout = GroupLayout(view.Group);
+    auto editor = std::make_unique<TSettingEditor>(view, type, FChoices, layout->parentWidget());
+    const QString name = QString::fromLatin1(section) + QLatin1Char('/') + QString::fromLatin1(key);
+    editor->Widget()->setObjectName(name);
+    if (editor->Label().isEmpty())
+        layout->addRow(editor->Widget());
+    else
+        layout->addRow(editor->Label(), editor->Widget());
+    FEditors.insert(name, editor.get());
+    FOwnedEditors.push_back(std::move(editor));
+    return FOwnedEditors.back().get();
+}
+
+QFormLayout* TSettingsPage::GroupLayout(const char* group)
+{
+    if (!group) {
+        if (!FLooseRows) {
+            auto* box = new QWidget(this);
+            FLooseRows = new QFormLayout(box);
+            FLooseRows->setContentsMargins(0, 0, 0, 0);
+            FLayout->addWidget(box);
+        }
+        return FLooseRows;
+    }
+    const QString name = QString::fromLatin1(group);
+    if (QFormLayout* layout = FGroups.value(name))
+        return layout;
+    auto* box = new QGroupBox(QCoreApplication::translate("TOptionsForm", group), this);
+    auto* layout = new QFormLayout(box);
+    FLayout->addWidget(box);
+    FGroups.insert(name, layout);
+    return layout;
+}
