@@ -33,6 +33,11 @@ TAutoCompletePage::TAutoCompletePage(const TSyntaxModule& syntaxModule, QWidget*
     LanguageChosen();
 }
 
+void TAutoCompletePage::Store()
+{
+    Templates->KeepChanges();
+}
+
 bool TAutoCompletePage::SelectLanguage(const QString& friendlyName)
 {
     const int index = LanguagesComboBox->findText(friendlyName);

@@ -17,6 +17,10 @@ class TAutoCompletePage : public TOptionsPage
 public:
     TAutoCompletePage(const TSyntaxModule& syntaxModule, QWidget* parent = nullptr);
 
+    // The templates are written by their buttons; only a changed text not
+    // yet saved is offered for saving.
+    void Store() override;
+
     // Shows the templates of the language with this friendly name.
     bool SelectLanguage(const QString& friendlyName);
     // The language name of the chosen language ("CandCPlusPlus"), whose

@@ -82,6 +82,7 @@ TAutoCorrectPage::TAutoCorrectPage(TDialogsModule* dialogs, QWidget* parent)
 
 void TAutoCorrectPage::Store()
 {
+    WordLists->KeepChanges();
     TAutoCorrectConfig::Values.Enabled = EnabledCheckBox->isChecked();
     TAutoCorrectConfig::Values.PlaySound = PlaySoundCheckBox->isChecked();
     TAutoCorrectConfig::Values.SoundPath = SoundPathEdit->text().trimmed();

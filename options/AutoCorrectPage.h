@@ -20,6 +20,7 @@ class TAutoCorrectPage : public TOptionsPage
 public:
     explicit TAutoCorrectPage(TDialogsModule* dialogs, QWidget* parent = nullptr);
 
+    // Also offers a changed word list not yet saved for saving.
     void Store() override;
     // Lets the user pick a WAVE file for the sound path.
     void ChooseSound();

@@ -32,7 +32,10 @@ TTextFilesEditor::TTextFilesEditor(const QString& newCaption, const QString& new
     NewButton->setObjectName(QStringLiteral("NewButton"));
     DeleteButton->setObjectName(QStringLiteral("DeleteButton"));
     SaveButton->setObjectName(QStringLiteral("SaveButton"));
-    connect(NamesListBox, &QListWidget::currentItemChanged, this, &TTextFilesEditor::SelectionChanged);
+    connect(NamesListBox, &QListWidget::currentItemChanged, this, [this] {
+        KeepChanges();
+        SelectionChanged();
+    });
     connect(NewButton, &QPushButton::clicked, this, [this] { New(); });
     connect(DeleteButton, &QPushButton::clicked, this, &TTextFilesEditor::DeleteSelected);
     connect(SaveButton, &QPushButton::clicked, this, &TTextFilesEditor::SaveSelected);
@@ -52,6 +55,7 @@ TTextFilesEditor::TTextFilesEditor(const QString& newCaption, const QString& new
 
 void TTextFilesEditor::SetFiles(TFiles files)
 {
+    KeepChanges();
     FFiles = std::move(files);
     Refill(QString());
 }
@@ -92,6 +96,8 @@ void TTextFilesEditor::SelectionChanged()
     const QString name = SelectedName();
     const bool selected = !name.isEmpty();
     TextMemo->setPlainText(selected ? FFiles.Read(name) : QString());
+    TextMemo->document()->setModified(false);
+    FShownName = name;
     TextMemo->setEnabled(selected);
     DeleteButton->setEnabled(selected);
     SaveButton->setEnabled(selected);
@@ -117,11 +123,9 @@ bool TTextFilesEditor::New(const QString& typed)
         TI18nModule::Instance()->ShowWarning(tr("\"%1\" already exists.").arg(name));
         return false;
     }
-    const TSaveResult written = FFiles.Write(name, QString());
-    if (!written) {
-        ReportFailure(name, written.ErrorText);
+    KeepChanges();
+    if (!Write(name, QString()))
         return false;
-    }
     Refill(name);
     TextMemo->setFocus();
     return true;
@@ -149,13 +153,30 @@ bool TTextFilesEditor::SaveSelected()
     const QString name = SelectedName();
     if (name.isEmpty())
         return false;
-    const TSaveResult written = FFiles.Write(name, TextMemo->toPlainText());
-    if (!written) {
-        ReportFailure(name, written.ErrorText);
+    if (!Write(name, TextMemo->toPlainText()))
         return false;
-    }
     TextMemo->document()->setModified(false);
     return true;
+}
+
+bool TTextFilesEditor::KeepChanges()
+{
+    if (FShownName.isEmpty() || !TextMemo->document()->isModified())
+        return true;
+    const QString name = FShownName;
+    // Asked once: an answer of No drops the changes.
+    TextMemo->document()->setModified(false);
+    if (!TI18nModule::Instance()->Confirm(tr("Save the changes of \"%1\"?").arg(name)))
+        return true;
+    return Write(name, TextMemo->toPlainText());
+}
+
+bool TTextFilesEditor::Write(const QString& name, const QString& text)
+{
+    const TSaveResult written = FFiles.Write(name, text);
+    if (!written)
+        ReportFailure(name, written.ErrorText);
+    return bool(written);
 }
 
 void TTextFilesEditor::ReportFailure(const QString& name, const QString& reason)

@@ -38,6 +38,9 @@ public:
 
     // Shows the names of `files`, none selected.
     void SetFiles(TFiles files);
+    // Offers to save the shown text when it was changed since it was read
+    // or saved; false when it stays unsaved because writing failed.
+    bool KeepChanges();
     QString SelectedName() const;
     bool Select(const QString& name);
 
@@ -63,9 +66,12 @@ signals:
 private:
     void Refill(const QString& select);
     void SelectionChanged();
+    bool Write(const QString& name, const QString& text);
     void ReportFailure(const QString& name, const QString& reason);
 
     TFiles FFiles;
+    // Whose text the memo holds.
+    QString FShownName;
     QString FNewCaption;
     QString FNewPrompt;
 };

@@ -212,6 +212,56 @@ private slots:
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
+    // A changed text is offered for saving before another takes its place,
+    // and when the dialog stores its pages.
+    void aChangedTextIsOfferedForSaving()
+    {
+        TTestEnvironment environment;
+        TGeneralConfig::LoadConfig();
+        TScriptedAnswers answers;
+        TSyntaxModule syntax;
+        TAutoCompletePage page(syntax);
+        QVERIFY(page.SelectLanguage("C/C++"));
+        const QString forText = TAutoCompleteConfig::GetAutoCompleteFileContents(Cpp, "for");
+        const auto edit = [&](const QString& key, const QString& text) {
+            QVERIFY(page.Templates->Select(key));
+            page.Templates->TextMemo->selectAll();
+            QTest::keyClicks(page.Templates->TextMemo, text);
+        };
+
+        edit("for", "kept");
+        answers.Answer("Save the changes of \"for\"?", QMessageBox::Yes);
+        QVERIFY(page.Templates->Select("if"));
+        QCOMPARE(TAutoCompleteConfig::GetAutoCompleteFileContents(Cpp, "for"), QString("kept"));
+
+        edit("while", "dropped");
+        const QString whileText = TAutoCompleteConfig::GetAutoCompleteFileContents("CandCPlusPlus", "while");
+        answers.Answer("Save the changes of \"while\"?", QMessageBox::No);
+        QVERIFY(page.Templates->Select("if"));
+        QVERIFY(page.Templates->Select("while"));
+        QCOMPARE(page.Templates->TextMemo->toPlainText(), whileText);
+
+        // Saved by its button: nothing to offer.
+        edit("main", "saved");
+        page.Templates->SaveButton->click();
+        QVERIFY(page.Templates->Select("if"));
+
+        edit("class", "by language");
+        answers.Answer("Save the changes of \"class\"?", QMessageBox::Yes);
+        QVERIFY(page.SelectLanguage("Python"));
+        QCOMPARE(TAutoCompleteConfig::GetAutoCompleteFileContents(Cpp, "class"), QString("by language"));
+
+        edit("def", "stored");
+        answers.Answer("Save the changes of \"def\"?", QMessageBox::Yes);
+        page.Store();
+        QCOMPARE(TAutoCompleteConfig::GetAutoCompleteFileContents("Python", "def"), QString("stored"));
+        page.Store();
+
+        QCOMPARE(answers.Asked(), QStringList({"Save the changes of \"for\"?", "Save the changes of \"while\"?",
+                                               "Save the changes of \"class\"?", "Save the changes of \"def\"?"}));
+        QVERIFY(forText != "kept");
+    }
+
     // Documents read the templates when they expand one: a template saved
     // on the page works in an open document at once.
     void aSavedTemplateWorksInAnOpenDocument()
