@@ -60,10 +60,7 @@ QStringList TEditLangHelpUrlsForm::UrlLines(const QString& urls)
 
 QString TEditLangHelpUrlsForm::JoinUrlLines(const QString& text)
 {
-    QStringList lines = text.split(u'\n');
-    // A final line break ends the last line; it does not start another.
-    if (lines.size() > 1 && lines.last().isEmpty())
-        lines.removeLast();
+    const QStringList lines = text.split(u'\n');
     if (lines.size() < 2)
         return text;
     QStringList kept;

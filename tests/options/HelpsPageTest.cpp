@@ -164,8 +164,9 @@ private slots:
             ini.DeleteKey("Languages", "Python");
             QVERIFY(ini.UpdateFile());
             page.FillLangsHelpList();
+            // A double click edits the row as "Edit selected" does.
             page.SetEditor(Typing("http://py/", QDialog::Accepted));
-            page.EditSelectedLangHelpUrls();
+            emit page.LangsHelpListView->itemDoubleClicked(page.LangsHelpListView->currentItem(), 0);
         }
         QVERIFY(answers.Asked().isEmpty());
         THelpsPage page(syntax);
