@@ -5,6 +5,7 @@
 #include "config/IniFile.h"
 #include "config/ShippedData.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +20,11 @@ QString TAutoCompleteConfig::GetAutoCompleteLangDir(const QString& languageName)
     return GetAutoCompleteDirPath() + languageName + u'/';
 }
 
+QString TAutoCompleteConfig::GetAutoCompleteFilePath(const QString& languageName, const QString& key)
+{
+    return GetAutoCompleteLangDir(languageName) + key;
+}
+
 QStringList TAutoCompleteConfig::GetAutoCompleteListKeys(const QString& languageName)
 {
     QDir folder(GetAutoCompleteLangDir(languageName));
@@ -28,27 +34,31 @@ QStringList TAutoCompleteConfig::GetAutoCompleteListKeys(const QString& language
 
 QString TAutoCompleteConfig::GetAutoCompleteFileContents(const QString& languageName, const QString& key)
 {
-    QFile file(GetAutoCompleteLangDir(languageName) + key);
+    QFile file(GetAutoCompleteFilePath(languageName, key));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     return TIniFile::DecodeText(file.readAll(), TIniFile::TEncoding::Utf16);
 }
 
-bool TAutoCompleteConfig::UpdateAutoCompleteFileContents(const QString& languageName, const QString& key,
-                                                         const QString& text)
+TSaveResult TAutoCompleteConfig::UpdateAutoCompleteFileContents(const QString& languageName, const QString& key,
+                                                                const QString& text)
 {
     if (key.trimmed().isEmpty())
-        return false;
+        return {TSaveResult::CannotCreate, QCoreApplication::translate("TAutoCompleteConfig", "The key is blank")};
     QDir().mkpath(GetAutoCompleteLangDir(languageName));
     const QByteArray bytes = QByteArray("\xFF\xFE", 2)
                              + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return bool(TSafeFile::Write(GetAutoCompleteLangDir(languageName) + key, {bytes}));
+    return TSafeFile::Write(GetAutoCompleteFilePath(languageName, key), {bytes});
 }
 
-bool TAutoCompleteConfig::DeleteAutoCompleteKey(const QString& languageName, const QString& key)
+bool TAutoCompleteConfig::DeleteAutoCompleteKey(const QString& languageName, const QString& key, QString* reason)
 {
-    const QString path = GetAutoCompleteLangDir(languageName) + key;
-    return !QFileInfo::exists(path) || QFile::remove(path);
+    QFile file(GetAutoCompleteFilePath(languageName, key));
+    if (!file.exists() || file.remove())
+        return true;
+    if (reason)
+        *reason = file.errorString();
+    return false;
 }
 
 void TAutoCompleteConfig::InstallShippedTemplates()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,9 +19,12 @@ public:
     static QStringList GetAutoCompleteListKeys(const QString& languageName);
     // Empty when there is no such key.
     static QString GetAutoCompleteFileContents(const QString& languageName, const QString& key);
-    // A blank key is ignored.
-    static bool UpdateAutoCompleteFileContents(const QString& languageName, const QString& key, const QString& text);
-    static bool DeleteAutoCompleteKey(const QString& languageName, const QString& key);
+    static QString GetAutoCompleteFilePath(const QString& languageName, const QString& key);
+    // A blank key is refused and writes nothing.
+    static TSaveResult UpdateAutoCompleteFileContents(const QString& languageName, const QString& key,
+                                                      const QString& text);
+    // True when the key is gone; otherwise `reason` says why it stays.
+    static bool DeleteAutoCompleteKey(const QString& languageName, const QString& key, QString* reason = nullptr);
     // The shipped templates, leaving the user's files as they are.
     static void InstallShippedTemplates();
 };

@@ -6,6 +6,7 @@
 #include "config/ShippedData.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -79,6 +80,36 @@ QStringList TAutoCorrectConfig::GetAvailableLanguages()
 QString TAutoCorrectConfig::GetLanguageWordsFilePath(const QString& name)
 {
     return GetAutoCorrectDirPath() + name + QStringLiteral(".txt");
+}
+
+QString TAutoCorrectConfig::ReadLanguageWords(const QString& name)
+{
+    QFile file(GetLanguageWordsFilePath(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+TSaveResult TAutoCorrectConfig::SaveLanguageWords(const QString& name, const QString& words)
+{
+    QDir().mkpath(GetAutoCorrectDirPath());
+    return TSafeFile::Write(GetLanguageWordsFilePath(name), {words.toUtf8()});
+}
+
+bool TAutoCorrectConfig::DeleteLanguage(const QString& name, QString* reason)
+{
+    QFile file(GetLanguageWordsFilePath(name));
+    if (file.exists() && !file.remove()) {
+        if (reason)
+            *reason = file.errorString();
+        return false;
+    }
+    TIniFile ini(GetConfigPath());
+    if (ini.ValueExists(LanguagesSection, name)) {
+        ini.DeleteKey(LanguagesSection, name);
+        TGeneralConfig::UpdateIniFile(ini);
+    }
+    return true;
 }
 
 bool TAutoCorrectConfig::IsLanguageEnabled(const QString& name)

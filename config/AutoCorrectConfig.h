@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/SafeFile.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,14 @@ public:
     // The word lists: the names of the "Correct" folder's files.
     static QStringList GetAvailableLanguages();
     static QString GetLanguageWordsFilePath(const QString& name);
+    // A word list's "wrong:right" lines, kept in UTF-8; empty when there is
+    // no such list.
+    static QString ReadLanguageWords(const QString& name);
+    static TSaveResult SaveLanguageWords(const QString& name, const QString& words);
+    // Deletes the list's file and its "Languages" key, so a new list of the
+    // same name starts unused. True when the file is gone; otherwise
+    // `reason` says why it stays.
+    static bool DeleteLanguage(const QString& name, QString* reason = nullptr);
     static bool IsLanguageEnabled(const QString& name);
     static bool EnableLanguage(const QString& name, bool enabled);
     static bool ResetLanguages();

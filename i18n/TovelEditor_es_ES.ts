@@ -71,6 +71,71 @@
     </message>
 </context>
 <context>
+    <name>TAutoCompleteConfig</name>
+    <message>
+        <source>The key is blank</source>
+        <translation>La clave está en blanco</translation>
+    </message>
+</context>
+<context>
+    <name>TAutoCompletePage</name>
+    <message>
+        <source>New template</source>
+        <translation>Nueva plantilla</translation>
+    </message>
+    <message>
+        <source>The key that expands to the new template:</source>
+        <translation>La clave que se expande a la nueva plantilla:</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lenguaje</translation>
+    </message>
+</context>
+<context>
+    <name>TAutoCorrectPage</name>
+    <message>
+        <source>Correct the known wrong words while you type</source>
+        <translation>Corregir las palabras erróneas conocidas mientras escribe</translation>
+    </message>
+    <message>
+        <source>New word list</source>
+        <translation>Nueva lista de palabras</translation>
+    </message>
+    <message>
+        <source>The name of the new word list:</source>
+        <translation>El nombre de la nueva lista de palabras:</translation>
+    </message>
+    <message>
+        <source>Play a sound after each correction</source>
+        <translation>Reproducir un sonido después de cada corrección</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Reproducir</translation>
+    </message>
+    <message>
+        <source>Checked word lists are used. Write one correction per line: the wrong word, a colon and the right one.</source>
+        <translation>Se usan las listas de palabras marcadas. Escriba una corrección por línea: la palabra errónea, dos puntos y la correcta.</translation>
+    </message>
+    <message>
+        <source>Choose the auto correct sound</source>
+        <translation>Elija el sonido de autocorrección</translation>
+    </message>
+    <message>
+        <source>Wave files|*.wav|All files|*|</source>
+        <translation>Archivos de onda|*.wav|Todos los archivos|*|</translation>
+    </message>
+    <message>
+        <source>Sorry, an error occur when try to play the auto correct sound: &quot;%1&quot;</source>
+        <translation>Lo siento, ocurrió un error al intentar reproducir el sonido de autocorrección: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>TBookmarkCommands</name>
     <message>
         <source>Set mark %1</source>
@@ -198,6 +263,29 @@
     <message>
         <source>The web browser could not be started: %1</source>
         <translation>No se pudo iniciar el navegador web: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TEditLangHelpUrlsForm</name>
+    <message>
+        <source>Help URLs for &quot;%1&quot;</source>
+        <translation>URL de ayuda para &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Edit URLs</source>
+        <translation>Tovel Editor - Editar URL</translation>
+    </message>
+    <message>
+        <source>Add multiple help URLs, one per line. Optionally write %1 in every place on URLs: this token is then replaced by the selected or word at cursor string.</source>
+        <translation>Añada varias URL de ayuda, una por línea. Opcionalmente escriba %1 en cualquier lugar de las URL: esta marca se reemplaza entonces por el texto seleccionado o la palabra bajo el cursor.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -530,6 +618,29 @@
     <message>
         <source>The Tovel Editor history file are missing,... maybe you need to reinstall Tovel Editor?</source>
         <translation>Falta el archivo de historial de Tovel Editor... ¿quizás necesite reinstalar Tovel Editor?</translation>
+    </message>
+</context>
+<context>
+    <name>THelpsPage</name>
+    <message>
+        <source>Edit selected</source>
+        <translation>Editar seleccionado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lenguajes</translation>
+    </message>
+    <message>
+        <source>URL&apos;s</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Confirm you want to reset the language helps?</source>
+        <translation>¿Confirma que desea restablecer las ayudas de los lenguajes?</translation>
     </message>
 </context>
 <context>
@@ -2648,6 +2759,37 @@
     <message>
         <source>Sorry, an error occur when try to play the auto correct sound: &quot;%1&quot;</source>
         <translation>Lo siento, ocurrió un error al intentar reproducir el sonido de autocorrección: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TTextFilesEditor</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be used as a name.</source>
+        <translation>&quot;%1&quot; no se puede usar como nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists.</source>
+        <translation>&quot;%1&quot; ya existe.</translation>
+    </message>
+    <message>
+        <source>Confirm you want to delete &quot;%1&quot;?</source>
+        <translation>¿Confirma que desea eliminar &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Save the changes of &quot;%1&quot;?</source>
+        <translation>¿Guardar los cambios de &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>

@@ -6,11 +6,15 @@
 #include "app/UserConfigExportForm.h"
 #include "app/UserConfigImportForm.h"
 #include "app/WindowPlacement.h"
+#include "config/AutoCorrectConfig.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/InterfaceConfig.h"
 #include "config/TextSearchConfig.h"
 #include "options/AssociationsPage.h"
+#include "options/AutoCompletePage.h"
+#include "options/AutoCorrectPage.h"
+#include "options/HelpsPage.h"
 #include "options/HistoryPage.h"
 #include "options/InterfacePage.h"
 #include "options/PressworkPage.h"
@@ -125,8 +129,9 @@ void TOptionsForm::CreatePages()
             QT_TRANSLATE_NOOP("TOptionsForm", "Colors"));
     AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Syntax"));
     AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Extensions"));
-    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Autocomplete"));
-    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Autocorrect"));
+    AddPage(EditorTabs, new TAutoCompletePage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Autocomplete"));
+    AddPage(EditorTabs, new TAutoCorrectPage(FManager->DialogsModule()),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Autocorrect"));
     AddPage(EditorTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::EditorAutosave), QT_TRANSLATE_NOOP("TOptionsForm", "Autosave"));
     AddPage(EditorTabs, GeneratedPage<TTextSearchConfig>(choices, TOptionsPageId::EditorSearch), QT_TRANSLATE_NOOP("TOptionsForm", "Search"));
     AddPage(EditorTabs, new TPressworkPage(syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Presswork"));
@@ -144,7 +149,7 @@ void TOptionsForm::CreatePages()
                     FManager->UpdateTabsPopupFilesRecentMenu();
             }),
             QT_TRANSLATE_NOOP("TOptionsForm", "History"));
-    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Helps"));
+    AddPage(OptionsTabs, new THelpsPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Helps"));
     AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Programs"));
     AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Servers"));
     AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Plugins"));
@@ -203,6 +208,7 @@ bool TOptionsForm::StoreAllPages()
     EditorSubPage(AutosavePage)->Store();
     saved &= Reported(TBehaviourConfig::SaveConfig(), TBehaviourConfig::GetConfigPath());
     EditorSubPage(AutocorrectPage)->Store();
+    saved &= Reported(TAutoCorrectConfig::SaveConfig(), TAutoCorrectConfig::GetConfigPath());
     Page(ShortcutsPage)->Store();
     EditorSubPage(SearchPage)->Store();
     saved &= Reported(TTextSearchConfig::SaveConfig(), TTextSearchConfig::GetConfigPath());

@@ -4,8 +4,6 @@
 #include "syntax/EditorBuffer.h"
 
 #include <Qsci/qsciscintilla.h>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 bool EndsWord(int character)
@@ -44,12 +42,9 @@ void TAutoCorrect::LoadLists()
     FEnabled = TAutoCorrectConfig::Values.Enabled;
     if (!FEnabled)
         return;
-    for (const QString& name : TAutoCorrectConfig::GetAvailableLanguages()) {
-        QFile file(TAutoCorrectConfig::GetLanguageWordsFilePath(name));
-        if (!TAutoCorrectConfig::IsLanguageEnabled(name) || !file.open(QIODevice::ReadOnly))
-            continue;
-        AddItems(QString::fromUtf8(file.readAll()).split(u'\n'));
-    }
+    for (const QString& name : TAutoCorrectConfig::GetAvailableLanguages())
+        if (TAutoCorrectConfig::IsLanguageEnabled(name))
+            AddItems(TAutoCorrectConfig::ReadLanguageWords(name).split(u'\n'));
 }
 
 void TAutoCorrect::Attach(QsciScintilla* editor)
