@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
 
@@ -43,6 +44,7 @@ QFormLayout* TSettingsPage::GroupLayout(const char* group)
             auto* box = new QWidget(this);
             FLooseRows = new QFormLayout(box);
             FLooseRows->setContentsMargins(0, 0, 0, 0);
+            FLooseRows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
             FLayout->addWidget(box);
         }
         return FLooseRows;
@@ -50,9 +52,25 @@ QFormLayout* TSettingsPage::GroupLayout(const char* group)
     const QString name = QString::fromLatin1(group);
     if (QFormLayout* layout = FGroups.value(name))
         return layout;
+    if (!FGroupGrid) {
+        auto* grid = new QWidget(this);
+        FGroupGrid = new QGridLayout(grid);
+        FGroupGrid->setContentsMargins(0, 0, 0, 0);
+        FGroupGrid->setColumnStretch(0, 1);
+        FGroupGrid->setColumnStretch(1, 1);
+        FLayout->addWidget(grid);
+    }
     auto* box = new QGroupBox(QCoreApplication::translate("TOptionsForm", group), this);
     auto* layout = new QFormLayout(box);
-    FLayout->addWidget(box);
+    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     FGroups.insert(name, layout);
+    FGroupBoxes.append(box);
+    // Two boxes a row; an odd last one takes the whole width.
+    for (QGroupBox* placed : std::as_const(FGroupBoxes))
+        FGroupGrid->removeWidget(placed);
+    for (int index = 0; index < FGroupBoxes.size(); ++index) {
+        const bool alone = index == FGroupBoxes.size() - 1 && index % 2 == 0;
+        FGroupGrid->addWidget(FGroupBoxes[index], index / 2, index % 2, 1, alone ? 2 : 1, Qt::AlignTop);
+    }
     return layout;
 }

@@ -11,6 +11,8 @@
 
 class QBoxLayout;
 class QFormLayout;
+class QGridLayout;
+class QGroupBox;
 
 // A page made from the rows of settings tables that name it: a control per
 // row, bound to its field, in the table's order; rows of one group share a
@@ -55,6 +57,8 @@ private:
     TSettingEditor::TChoices FChoices;
     QBoxLayout* FLayout;
     QFormLayout* FLooseRows = nullptr;
+    QGridLayout* FGroupGrid = nullptr;
+    QList<QGroupBox*> FGroupBoxes;
     QHash<QString, QFormLayout*> FGroups;
     QHash<QString, TSettingEditor*> FEditors;
     std::vector<std::unique_ptr<TSettingEditor>> FOwnedEditors;
