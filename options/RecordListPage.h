@@ -56,7 +56,7 @@ protected:
     // Clears the boxes, lists `ids` and shows the first.
     void Fill(const QStringList& ids);
     // Enables the buttons for the selection and what the boxes hold.
-    void UpdateButtons();
+    virtual void UpdateButtons();
     // Puts a button of the subclass before "New".
     void AddButton(QPushButton* button);
 
