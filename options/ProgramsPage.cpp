@@ -38,7 +38,7 @@ TProgramsPage::TProgramsPage(TProgramLinkCommands* links, TDialogsModule* dialog
     setObjectName(QStringLiteral("ProgramsPage"));
     RecordsList->setObjectName(QStringLiteral("ProgramsList"));
     ExecPathEdit->setObjectName(QStringLiteral("ExecPathEdit"));
-    ExecPathEdit->setPlaceholderText(tr("/usr/bin/program"));
+    ExecPathEdit->setPlaceholderText(QStringLiteral("/usr/bin/program"));
     ExecPathButton->setObjectName(QStringLiteral("ExecPathButton"));
     ExecPathButton->setIcon(QIcon::fromTheme(QStringLiteral("document-open")));
     ExecPathButton->setText(QStringLiteral("..."));

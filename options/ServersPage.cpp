@@ -31,7 +31,7 @@ TServersPage::TServersPage(TCommandGuard* guard, QWidget* parent)
     setObjectName(QStringLiteral("ServersPage"));
     RecordsList->setObjectName(QStringLiteral("ServersList"));
     HostNameEdit->setObjectName(QStringLiteral("HostNameEdit"));
-    HostNameEdit->setPlaceholderText(tr("ftp.example.com"));
+    HostNameEdit->setPlaceholderText(QStringLiteral("ftp.example.com"));
     HostPortEdit->setObjectName(QStringLiteral("HostPortEdit"));
     // Any port the control connection can use.
     HostPortEdit->setRange(0, 65535);
