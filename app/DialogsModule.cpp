@@ -77,6 +77,13 @@ QStringList TDialogsModule::ChooseFilesToOpen(const QString& title, const QStrin
     return QFileDialog::getOpenFileNames(QApplication::activeWindow(), title, directory, filter);
 }
 
+QString TDialogsModule::ChooseFileToOpen(const QString& title, const QString& directory, const QString& filter)
+{
+    if (TDialogResponder::Current())
+        return First(Answer(TChooserKind::OpenFiles, title, directory, filter));
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, directory, filter);
+}
+
 QString TDialogsModule::ChooseFileToSave(const QString& title, const QString& directory, const QString& filter,
                                          const QString& defaultSuffix)
 {

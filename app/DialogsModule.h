@@ -26,6 +26,8 @@ public:
 
     // Empty when the user cancels.
     QStringList ChooseFilesToOpen(const QString& title, const QString& directory, const QString& filter);
+    // One existing file; empty when the user cancels.
+    QString ChooseFileToOpen(const QString& title, const QString& directory, const QString& filter);
     // `defaultSuffix` is added to a name typed without one, before the dialog
     // asks whether to overwrite an existing file.
     QString ChooseFileToSave(const QString& title, const QString& directory, const QString& filter,

@@ -1810,6 +1810,57 @@
     </message>
 </context>
 <context>
+    <name>TPluginsPage</name>
+    <message>
+        <source>More information...</source>
+        <translation>Más información...</translation>
+    </message>
+    <message>
+        <source>Activate all</source>
+        <translation>Activar todos</translation>
+    </message>
+    <message>
+        <source>Deactivate all</source>
+        <translation>Desactivar todos</translation>
+    </message>
+    <message>
+        <source>Toogle activation</source>
+        <translation>Invertir activación</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Author</source>
+        <translation>Autor</translation>
+    </message>
+    <message>
+        <source>Changes to the active plugins take effect when Tovel Editor starts again.</source>
+        <translation>Los cambios en los plugins activos surten efecto cuando Tovel Editor se inicie de nuevo.</translation>
+    </message>
+    <message>
+        <source>Available plugins</source>
+        <translation>Plugins disponibles</translation>
+    </message>
+    <message>
+        <source>Invalid: %1</source>
+        <translation>No válido: %1</translation>
+    </message>
+    <message>
+        <source>Activated</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Deactivated</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
     <name>TPressworkPage</name>
     <message>
         <source>Header and footer</source>
@@ -1980,6 +2031,69 @@
     </message>
 </context>
 <context>
+    <name>TProgramsPage</name>
+    <message>
+        <source>Programs links</source>
+        <translation>Enlaces a programas</translation>
+    </message>
+    <message>
+        <source>Program link</source>
+        <translation>Enlace a programa</translation>
+    </message>
+    <message>
+        <source>Insert predefined arguments</source>
+        <translation>Insertar argumentos predefinidos</translation>
+    </message>
+    <message>
+        <source>Editor file path</source>
+        <translation>Ruta del archivo del editor</translation>
+    </message>
+    <message>
+        <source>Editor file folder</source>
+        <translation>Carpeta del archivo del editor</translation>
+    </message>
+    <message>
+        <source>Clear arguments</source>
+        <translation>Borrar argumentos</translation>
+    </message>
+    <message>
+        <source>Start from scratch</source>
+        <translation>Empezar desde cero</translation>
+    </message>
+    <message>
+        <source>Program arguments</source>
+        <translation>Argumentos del programa</translation>
+    </message>
+    <message>
+        <source>Executable path</source>
+        <translation>Ruta del ejecutable</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Program links</source>
+        <translation>Tovel Editor - Enlaces a programas</translation>
+    </message>
+    <message>
+        <source>Write the new program link</source>
+        <translation>Escriba el nuevo enlace a programa</translation>
+    </message>
+    <message>
+        <source>A program link with the name &quot;%1&quot; already exists</source>
+        <translation>Ya existe un enlace a programa con el nombre &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Confirm you want to delete the &quot;%1&quot; program link?</source>
+        <translation>¿Confirma que desea eliminar el enlace a programa &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Choose an program executable file</source>
+        <translation>Tovel Editor - Elija un archivo ejecutable</translation>
+    </message>
+    <message>
+        <source>Executable files (*)</source>
+        <translation>Archivos ejecutables (*)</translation>
+    </message>
+</context>
+<context>
     <name>TProgressForm</name>
     <message>
         <source>Cancel</source>
@@ -2065,6 +2179,21 @@
             <numerusform>¿Confirma que desea borrar %n archivo reciente del historial?</numerusform>
             <numerusform>¿Confirma que desea borrar %n archivos recientes del historial?</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>TRecordListPage</name>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
     </message>
 </context>
 <context>
@@ -2618,6 +2747,69 @@
     <message>
         <source>Size</source>
         <translation>Tamaño</translation>
+    </message>
+</context>
+<context>
+    <name>TServersPage</name>
+    <message>
+        <source>FTP servers</source>
+        <translation>Servidores FTP</translation>
+    </message>
+    <message>
+        <source>FTP server</source>
+        <translation>Servidor FTP</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Connection test</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message>
+        <source>Your user name</source>
+        <translation>Su nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Your user password</source>
+        <translation>Su contraseña de usuario</translation>
+    </message>
+    <message>
+        <source>Host name</source>
+        <translation>Nombre del servidor</translation>
+    </message>
+    <message>
+        <source>Host port</source>
+        <translation>Puerto del servidor</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>User password</source>
+        <translation>Contraseña de usuario</translation>
+    </message>
+    <message>
+        <source>Initial directory</source>
+        <translation>Directorio inicial</translation>
+    </message>
+    <message>
+        <source>Tovel Editor - Remote hosts</source>
+        <translation>Tovel Editor - Servidores remotos</translation>
+    </message>
+    <message>
+        <source>Write the new remote host name</source>
+        <translation>Escriba el nombre del nuevo servidor remoto</translation>
+    </message>
+    <message>
+        <source>A remote host with the name &quot;%1&quot; already exists</source>
+        <translation>Ya existe un servidor remoto con el nombre &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Confirm you want to delete the &quot;%1&quot; remote host?</source>
+        <translation>¿Confirma que desea eliminar el servidor remoto &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>

@@ -17,8 +17,12 @@
 #include "options/HelpsPage.h"
 #include "options/HistoryPage.h"
 #include "options/InterfacePage.h"
+#include "options/PluginsPage.h"
 #include "options/PressworkPage.h"
+#include "options/ProgramsPage.h"
+#include "options/ServersPage.h"
 #include "options/ShortcutsPage.h"
+#include "plugins/PluginCommands.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
 #include "ui/I18nModule.h"
@@ -150,9 +154,11 @@ void TOptionsForm::CreatePages()
             }),
             QT_TRANSLATE_NOOP("TOptionsForm", "History"));
     AddPage(OptionsTabs, new THelpsPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Helps"));
-    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Programs"));
-    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Servers"));
-    AddPage(OptionsTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Plugins"));
+    AddPage(OptionsTabs, new TProgramsPage(FManager->ProgramLinks(), FManager->DialogsModule()),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Programs"));
+    AddPage(OptionsTabs, new TServersPage(FManager->CommandGuard()), QT_TRANSLATE_NOOP("TOptionsForm", "Servers"));
+    AddPage(OptionsTabs, new TPluginsPage(FManager->PluginCommands()->PluginsModule()),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Plugins"));
 }
 
 void TOptionsForm::AddPage(QTabWidget* tabs, TOptionsPage* page, const char* caption)
@@ -256,6 +262,9 @@ void TOptionsForm::keyReleaseEvent(QKeyEvent* event)
 
 void TOptionsForm::done(int result)
 {
+    // A connection test waits inside the Servers page.
+    if (static_cast<TServersPage*>(Page(ServersPage))->Testing())
+        return;
     StorePlacement();
     // After an import the files on disk are the imported ones.
     if (!FRestartAfterImport)

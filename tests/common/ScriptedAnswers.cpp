@@ -97,6 +97,7 @@ QStringList WithDefaultSuffix(QStringList paths, const QString& suffix)
 
 QStringList TScriptedAnswers::AnswerChooser(const TChooserRequest& request)
 {
+    FChooserRequests.append(request);
     FAsked.append(request.Title);
     if (!FQueuedChoices.value(request.Title).isEmpty())
         return WithDefaultSuffix(FQueuedChoices[request.Title].takeFirst(), request.DefaultSuffix);

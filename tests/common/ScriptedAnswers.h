@@ -32,6 +32,7 @@ public:
 
     const QList<TMessageRequest>& Messages() const { return FMessages; }
     const QList<TChoiceRequest>& Choices() const { return FChoiceRequests; }
+    const QList<TChooserRequest>& Choosers() const { return FChooserRequests; }
     const QStringList& Asked() const { return FAsked; }
     const QStringList& Unexpected() const { return FUnexpected; }
 
@@ -50,6 +51,7 @@ private:
     QMap<QString, std::optional<QString>> FChosenItems;
     QList<TMessageRequest> FMessages;
     QList<TChoiceRequest> FChoiceRequests;
+    QList<TChooserRequest> FChooserRequests;
     QStringList FAsked;
     QStringList FUnexpected;
 };

@@ -2,7 +2,7 @@
 #include "remote/FtpClient.h"
 #include "remote/RemoteConnectionTest.h"
 #include "tests/common/TestMain.h"
-#include "tests/remote/FtpServer.h"
+#include "tests/common/FtpServer.h"
 
 #include <QDir>
 #include <QFileInfo>

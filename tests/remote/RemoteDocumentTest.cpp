@@ -18,7 +18,7 @@
 #include "remote/TransferProgress.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
-#include "tests/remote/FtpServer.h"
+#include "tests/common/FtpServer.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "tests/remote/FtpServer.h"
+#include "tests/common/FtpServer.h"
 
 #include <QDir>
 #include <QFile>
