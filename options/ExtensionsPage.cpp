@@ -64,7 +64,6 @@ TExtensionsPage::TExtensionsPage(const TSyntaxModule& syntaxModule, QWidget* par
     ExcludedExtensionsEdit->setPlainText(TExtensionsConfig::GetExcludedExtensions(false));
 
     connect(LanguagesList, &QTreeWidget::currentItemChanged, this, &TExtensionsPage::ShowChosenLanguage);
-    connect(LanguageExtensionsEdit, &QLineEdit::returnPressed, this, &TExtensionsPage::UpdateLanguageExtensions);
     connect(UpdateLanguageExtensionsButton, &QPushButton::clicked, this, &TExtensionsPage::UpdateLanguageExtensions);
     connect(ResetLanguageExtensionsButton, &QPushButton::clicked, this, &TExtensionsPage::ResetLanguageExtensions);
     connect(UpdateExcludedExtensionsButton, &QPushButton::clicked, this, &TExtensionsPage::UpdateExcludedExtensions);

@@ -252,6 +252,9 @@ private slots:
         QCOMPARE(page.ChosenAttribute(), QString("Comment"));
         QCOMPARE(page.ForegroundColorButton->Color(), dark);
         QCOMPARE(StyleForeAt(*page.PreviewEditor, "# "), Bgr(dark));
+        // And on the theme's own paper.
+        QCOMPARE(page.PreviewEditor->SendScintilla(Sci::SCI_STYLEGETBACK, (unsigned long)Sci::STYLE_DEFAULT),
+                 long(darkness.ReadInteger("Editor Text", "Background", -1)));
         // The shared highlighter never saw any of it.
         QCOMPARE(FModule->Highlighter("Python")->Attribute("Comment")->Foreground, QColor(0x00, 0x80, 0x00));
     }
