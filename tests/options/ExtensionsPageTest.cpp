@@ -12,6 +12,8 @@
 #include "tests/common/TestEnvironment.h"
 #include "tests/common/TestMain.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -144,6 +146,26 @@ private slots:
         for (const QString& extension : shadowed)
             QVERIFY2(text.contains(extension), qPrintable(text));
         QVERIFY2(!text.contains("xyz"), qPrintable(text));
+    }
+
+    // Reported; the box keeps what was typed for another try.
+    void aFailedWriteKeepsTheTypedText()
+    {
+        TExtensionsPage page(*FModule);
+        QVERIFY(page.SelectLanguage("Python"));
+        const QString path = TExtensionsConfig::GetConfigPath();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkpath(path));
+        page.LanguageExtensionsEdit->setText("XYZ .abc");
+        page.UpdateLanguageExtensions();
+        page.ExcludedExtensionsEdit->setPlainText("Foo");
+        page.UpdateExcludedExtensions();
+        QCOMPARE(FAnswers->Messages().size(), 2);
+        for (const TMessageRequest& message : FAnswers->Messages())
+            QVERIFY2(message.Text.startsWith("Sorry, an error ocurr"), qPrintable(message.Text));
+        QCOMPARE(page.LanguageExtensionsEdit->text(), QString("XYZ .abc"));
+        QCOMPARE(RowText(page, "Python"), QString());
+        QCOMPARE(page.ExcludedExtensionsEdit->toPlainText(), QString("Foo"));
     }
 
     void resetRewritesOnlyTheDefaultLanguages()

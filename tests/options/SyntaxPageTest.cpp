@@ -327,6 +327,30 @@ private slots:
         QCOMPARE(after, unchanged);
     }
 
+    // The failure is reported and the edit waits for the next Apply.
+    void aFailedWriteKeepsTheEdit()
+    {
+        const QString blocker = TSyntaxConfig::GetThemesDir() + "Blocked/Python";
+        QVERIFY(QDir().mkpath(QFileInfo(blocker).path()));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        TSyntaxPage page(*FModule);
+        Choose(page, "Blocked", "Python", "Comment");
+        QCOMPARE(page.PreviewEditor->text(), QString());
+        page.ForegroundColorButton->ChooseColor(QColor(4, 5, 6));
+        page.Store();
+        QCOMPARE(FAnswers->Messages().size(), 1);
+        QVERIFY2(FAnswers->Messages().first().Text.startsWith("Sorry, an error ocurr"),
+                 qPrintable(FAnswers->Messages().first().Text));
+        FAnswers.reset();
+        FAnswers = std::make_unique<TScriptedAnswers>();
+
+        QVERIFY(QFile::remove(blocker));
+        page.Store();
+        QCOMPARE(TIniFile(Definition("Blocked", "Python")).ReadInteger("Comment", "Foreground", -1), 0x060504);
+    }
+
     void editsSurviveSwitchingThemeAndLanguage()
     {
         TSyntaxPage page(*FModule);
