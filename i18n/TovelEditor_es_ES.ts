@@ -1998,6 +1998,14 @@
         <source>Favorites</source>
         <translation>Favoritos</translation>
     </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lenguajes</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Atributos</translation>
+    </message>
 </context>
 <context>
     <name>TTextSearchEngine</name>

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,10 +108,12 @@ TSyntaxPage::TSyntaxPage(const TSyntaxModule& syntaxModule, QWidget* parent)
         styles->addWidget(box);
     look->addRow(styles);
 
-    auto* attributes = new QHBoxLayout;
-    attributes->addWidget(LanguagesListBox);
-    attributes->addWidget(AttributesListBox);
-    attributes->addLayout(look);
+    auto* attributes = new QGridLayout;
+    attributes->addWidget(new QLabel(tr("Languages"), this), 0, 0);
+    attributes->addWidget(new QLabel(tr("Attributes"), this), 0, 1);
+    attributes->addWidget(LanguagesListBox, 1, 0);
+    attributes->addWidget(AttributesListBox, 1, 1);
+    attributes->addLayout(look, 1, 2);
 
     auto* themeRow = new QFormLayout;
     themeRow->addRow(tr("Theme"), ThemesComboBox);
