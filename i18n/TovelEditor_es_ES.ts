@@ -166,6 +166,21 @@
     </message>
 </context>
 <context>
+    <name>TColorButton</name>
+    <message>
+        <source>No color</source>
+        <translation>Sin color</translation>
+    </message>
+    <message>
+        <source>Choose color...</source>
+        <translation>Elegir color...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
     <name>TConfigArchive</name>
     <message>
         <source>The archive entry &quot;%1&quot; has an absolute path. Nothing was imported.</source>
@@ -384,6 +399,43 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TExtensionsPage</name>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lenguaje</translation>
+    </message>
+    <message>
+        <source>Extensions</source>
+        <translation>Extensiones</translation>
+    </message>
+    <message>
+        <source>one two three</source>
+        <translation>uno dos tres</translation>
+    </message>
+    <message>
+        <source>Extensions by language</source>
+        <translation>Extensiones por lenguaje</translation>
+    </message>
+    <message>
+        <source>Excluded extensions, never opened</source>
+        <translation>Extensiones excluidas, nunca se abren</translation>
+    </message>
+    <message>
+        <source>Files with these extensions keep opening with another language:
+%1</source>
+        <translation>Los archivos con estas extensiones se siguen abriendo con otro lenguaje:
+%1</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3003,53 @@
     <message>
         <source>Sorry, an error occur when try to play the auto correct sound: &quot;%1&quot;</source>
         <translation>Lo siento, ocurrió un error al intentar reproducir el sonido de autocorrección: &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>TSyntaxPage</name>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Strike out</source>
+        <translation>Tachado</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>Primer plano</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Fondo</translation>
+    </message>
+    <message>
+        <source>Languages</source>
+        <translation>Lenguajes</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>Atributos</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Highlighting</source>
+        <translation>Resaltado</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Favoritos</translation>
     </message>
 </context>
 <context>

@@ -10,10 +10,12 @@
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/InterfaceConfig.h"
+#include "config/SyntaxConfig.h"
 #include "config/TextSearchConfig.h"
 #include "options/AssociationsPage.h"
 #include "options/AutoCompletePage.h"
 #include "options/AutoCorrectPage.h"
+#include "options/ExtensionsPage.h"
 #include "options/HelpsPage.h"
 #include "options/HistoryPage.h"
 #include "options/InterfacePage.h"
@@ -22,6 +24,7 @@
 #include "options/ProgramsPage.h"
 #include "options/ServersPage.h"
 #include "options/ShortcutsPage.h"
+#include "options/SyntaxPage.h"
 #include "plugins/PluginCommands.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -131,8 +134,8 @@ void TOptionsForm::CreatePages()
     AddPage(EditorTabs, GeneratedPage<TEditorConfig>(choices, TOptionsPageId::EditorGeneral), QT_TRANSLATE_NOOP("TOptionsForm", "General"));
     AddPage(EditorTabs, GeneratedPage<TEditorConfig, TInterfaceConfig>(choices, TOptionsPageId::EditorColors),
             QT_TRANSLATE_NOOP("TOptionsForm", "Colors"));
-    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Syntax"));
-    AddPage(EditorTabs, new TOptionsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Extensions"));
+    AddPage(EditorTabs, new TSyntaxPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Syntax"));
+    AddPage(EditorTabs, new TExtensionsPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Extensions"));
     AddPage(EditorTabs, new TAutoCompletePage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Autocomplete"));
     AddPage(EditorTabs, new TAutoCorrectPage(FManager->DialogsModule()),
             QT_TRANSLATE_NOOP("TOptionsForm", "Autocorrect"));
@@ -215,6 +218,7 @@ bool TOptionsForm::StoreAllPages()
     saved &= Reported(TBehaviourConfig::SaveConfig(), TBehaviourConfig::GetConfigPath());
     EditorSubPage(AutocorrectPage)->Store();
     saved &= Reported(TAutoCorrectConfig::SaveConfig(), TAutoCorrectConfig::GetConfigPath());
+    saved &= Reported(TSyntaxConfig::SaveConfig(), TSyntaxConfig::GetConfigPath());
     Page(ShortcutsPage)->Store();
     EditorSubPage(SearchPage)->Store();
     saved &= Reported(TTextSearchConfig::SaveConfig(), TTextSearchConfig::GetConfigPath());

@@ -2,9 +2,9 @@
 
 #include "base/Encodings.h"
 #include "config/WinColor.h"
+#include "options/ColorButton.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
@@ -30,14 +29,6 @@ QStringList EncodingNames()
         names << TEncodings::Name(TEncodings::FromTag(tag));
     return names;
 }
-
-void PaintSwatch(QPushButton* button, int color)
-{
-    const QColor qcolor = TWinColor::ToQColor(color);
-    button->setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid palette(dark); min-width: 4em;")
-                              .arg(qcolor.name()));
-    button->setToolTip(qcolor.name());
-}
 } // namespace
 
 TSettingEditor::TSettingEditor(const TSettingView& view, QMetaType::Type type, const TChoices& choices,
@@ -48,7 +39,7 @@ TSettingEditor::TSettingEditor(const TSettingView& view, QMetaType::Type type, c
     const QString caption = Translated(view.Caption);
     switch (view.Control) {
     case TSettingControl::Color:
-        MakeColorButton(parent);
+        FWidget = new TColorButton(parent);
         FLabel = caption;
         break;
     case TSettingControl::Choice: {
@@ -118,17 +109,6 @@ void TSettingEditor::MakeSlider(const TSettingView& view, QWidget* parent)
     FInput = slider;
 }
 
-void TSettingEditor::MakeColorButton(QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    QObject::connect(button, &QPushButton::clicked, button, [this, button] {
-        const QColor chosen = QColorDialog::getColor(TWinColor::ToQColor(FColor), button->window());
-        if (chosen.isValid())
-            SetValue(TWinColor::FromQColor(chosen));
-    });
-    FWidget = button;
-}
-
 void TSettingEditor::MakeDirectoryBox(const TSettingView& view, const TChoices& choices, QWidget* parent)
 {
     FWidget = new QWidget(parent);
@@ -158,8 +138,8 @@ QVariant TSettingEditor::Value() const
         return spin->value();
     if (auto* slider = qobject_cast<QSlider*>(FInput))
         return slider->value();
-    if (FKind == TSettingControl::Color)
-        return FColor;
+    if (auto* button = qobject_cast<TColorButton*>(FInput))
+        return TWinColor::FromQColor(button->Color());
     if (auto* combo = qobject_cast<QComboBox*>(FInput)) {
         if (FType == QMetaType::Int)
             return combo->currentIndex();
@@ -183,9 +163,8 @@ void TSettingEditor::SetValue(const QVariant& value)
         // The label follows the slider's changes only; a value equal to the
         // old one changes nothing.
         ShowSliderValue(slider->value());
-    } else if (FKind == TSettingControl::Color) {
-        FColor = value.toInt();
-        PaintSwatch(static_cast<QPushButton*>(FWidget), FColor);
+    } else if (auto* button = qobject_cast<TColorButton*>(FInput)) {
+        button->SetColor(TWinColor::ToQColor(value.toInt()));
     } else if (auto* combo = qobject_cast<QComboBox*>(FInput)) {
         if (FType == QMetaType::Int) {
             combo->setCurrentIndex(qBound(0, value.toInt(), combo->count() - 1));

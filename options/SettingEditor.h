@@ -33,7 +33,6 @@ public:
 
 private:
     void MakeSlider(const TSettingView& view, QWidget* parent);
-    void MakeColorButton(QWidget* parent);
     void MakeDirectoryBox(const TSettingView& view, const TChoices& choices, QWidget* parent);
     void ShowSliderValue(int value);
 
@@ -44,5 +43,4 @@ private:
     QString FLabel;
     const char* FSliderFormat = nullptr;
     QLabel* FSliderLabel = nullptr;
-    int FColor = 0;
 };

@@ -41,6 +41,16 @@ int ColorValue(const QColor& color)
 {
     return color.isValid() ? TWinColor::FromQColor(color) : TAttributeLook::NoColor;
 }
+
+void WriteAttributes(TIniFile& ini, const QList<TSyntaxAttribute>& attributes)
+{
+    for (const TSyntaxAttribute& attribute : attributes) {
+        const TAttributeLook look = attribute.Look();
+        ini.WriteInteger(attribute.Name, BackgroundKey, look.Background);
+        ini.WriteInteger(attribute.Name, ForegroundKey, look.Foreground);
+        ini.WriteInteger(attribute.Name, StyleKey, look.Style);
+    }
+}
 } // namespace
 
 bool TSyntaxTheme::Load(THighlighter& highlighter, const QString& path)
@@ -74,12 +84,7 @@ bool TSyntaxTheme::Load(THighlighter& highlighter, const QString& path)
 bool TSyntaxTheme::Save(const THighlighter& highlighter, const QString& path)
 {
     TIniFile ini(path);
-    for (const TSyntaxAttribute& attribute : highlighter.Attributes()) {
-        const TAttributeLook look = attribute.Look();
-        ini.WriteInteger(attribute.Name, BackgroundKey, look.Background);
-        ini.WriteInteger(attribute.Name, ForegroundKey, look.Foreground);
-        ini.WriteInteger(attribute.Name, StyleKey, look.Style);
-    }
+    WriteAttributes(ini, highlighter.Attributes());
     const TEditorLook& look = highlighter.EditorLook();
     for (const TEditorPart& part : EditorParts) {
         const QString section = QString::fromLatin1(part.Section);
@@ -89,6 +94,14 @@ bool TSyntaxTheme::Save(const THighlighter& highlighter, const QString& path)
         ini.WriteInteger(section, BackgroundKey, ColorValue(look.*part.Background));
         ini.WriteInteger(section, ForegroundKey, ColorValue(look.*part.Foreground));
     }
+    QDir().mkpath(QFileInfo(path).path());
+    return TGeneralConfig::UpdateIniFile(ini);
+}
+
+bool TSyntaxTheme::SaveAttributes(const QList<TSyntaxAttribute>& attributes, const QString& path)
+{
+    TIniFile ini(path);
+    WriteAttributes(ini, attributes);
     QDir().mkpath(QFileInfo(path).path());
     return TGeneralConfig::UpdateIniFile(ini);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QsciScintilla;
 class THighlighter;
+struct TSyntaxAttribute;
 
 // Syntax themes: a folder per theme with a "Definition.ini" per language.
 // Each section of a definition names an attribute and holds its
@@ -22,6 +24,10 @@ public:
     // such file, and then nothing changes.
     static bool Load(THighlighter& highlighter, const QString& path);
     static bool Save(const THighlighter& highlighter, const QString& path);
+    // Writes the three keys of each of `attributes` into the definition at
+    // `path`, leaving its other sections as they are; makes the file and its
+    // folder when missing.
+    static bool SaveAttributes(const QList<TSyntaxAttribute>& attributes, const QString& path);
     // The current theme's definition for `highlighter`'s language.
     static QString CurrentDefinitionPath(const THighlighter& highlighter);
     // Loads the current theme's definition into `editor`'s highlighter.
