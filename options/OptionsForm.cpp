@@ -15,6 +15,7 @@
 #include "options/AssociationsPage.h"
 #include "options/AutoCompletePage.h"
 #include "options/AutoCorrectPage.h"
+#include "options/ColorsPage.h"
 #include "options/ExtensionsPage.h"
 #include "options/HelpsPage.h"
 #include "options/HistoryPage.h"
@@ -52,11 +53,11 @@ TSettingEditor::TChoices Choices(TManagerModule* manager)
     return choices;
 }
 
-template <class... TConfigs>
+template <class TConfig>
 TSettingsPage* GeneratedPage(const TSettingEditor::TChoices& choices, TOptionsPageId id)
 {
     auto* page = new TSettingsPage(choices);
-    (page->Bind<TConfigs>(id), ...);
+    page->Bind<TConfig>(id);
     return page;
 }
 
@@ -131,16 +132,18 @@ void TOptionsForm::CreatePages()
     const TSettingEditor::TChoices choices = Choices(FManager);
     TSyntaxModule* syntaxModule = FManager->SyntaxModule();
 
-    AddPage(EditorTabs, GeneratedPage<TEditorConfig>(choices, TOptionsPageId::EditorGeneral), QT_TRANSLATE_NOOP("TOptionsForm", "General"));
-    AddPage(EditorTabs, GeneratedPage<TEditorConfig, TInterfaceConfig>(choices, TOptionsPageId::EditorColors),
-            QT_TRANSLATE_NOOP("TOptionsForm", "Colors"));
+    AddPage(EditorTabs, GeneratedPage<TEditorConfig>(choices, TOptionsPageId::EditorGeneral),
+            QT_TRANSLATE_NOOP("TOptionsForm", "General"));
+    AddPage(EditorTabs, new TColorsPage, QT_TRANSLATE_NOOP("TOptionsForm", "Colors"));
     AddPage(EditorTabs, new TSyntaxPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Syntax"));
     AddPage(EditorTabs, new TExtensionsPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Extensions"));
     AddPage(EditorTabs, new TAutoCompletePage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Autocomplete"));
     AddPage(EditorTabs, new TAutoCorrectPage(FManager->DialogsModule()),
             QT_TRANSLATE_NOOP("TOptionsForm", "Autocorrect"));
-    AddPage(EditorTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::EditorAutosave), QT_TRANSLATE_NOOP("TOptionsForm", "Autosave"));
-    AddPage(EditorTabs, GeneratedPage<TTextSearchConfig>(choices, TOptionsPageId::EditorSearch), QT_TRANSLATE_NOOP("TOptionsForm", "Search"));
+    AddPage(EditorTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::EditorAutosave),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Autosave"));
+    AddPage(EditorTabs, GeneratedPage<TTextSearchConfig>(choices, TOptionsPageId::EditorSearch),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Search"));
     AddPage(EditorTabs, new TPressworkPage(syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Presswork"));
 
     // The "Editor" page is the sub-pages' tabs themselves.
@@ -148,7 +151,8 @@ void TOptionsForm::CreatePages()
     FPages.append(nullptr);
     FPageCaptions.append(QT_TRANSLATE_NOOP("TOptionsForm", "Editor"));
     AddPage(OptionsTabs, new TInterfacePage(choices), QT_TRANSLATE_NOOP("TOptionsForm", "Interface"));
-    AddPage(OptionsTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::Behaviour), QT_TRANSLATE_NOOP("TOptionsForm", "Behaviour"));
+    AddPage(OptionsTabs, GeneratedPage<TBehaviourConfig>(choices, TOptionsPageId::Behaviour),
+            QT_TRANSLATE_NOOP("TOptionsForm", "Behaviour"));
     AddPage(OptionsTabs, new TAssociationsPage(*syntaxModule), QT_TRANSLATE_NOOP("TOptionsForm", "Associations"));
     AddPage(OptionsTabs, new TShortcutsPage(FManager->MainActions()), QT_TRANSLATE_NOOP("TOptionsForm", "Shortcuts"));
     AddPage(OptionsTabs, new THistoryPage([this](THistoryConfig::TList list) {

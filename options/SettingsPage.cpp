@@ -18,7 +18,7 @@ TSettingsPage::~TSettingsPage() = default;
 void TSettingsPage::Store()
 {
     for (const TBinding& binding : FBindings)
-        binding.Store();
+        binding.StoreInto(binding.Values);
 }
 
 TSettingEditor* TSettingsPage::AddEditor(const char* section, const char* key, const TSettingView& view,

@@ -34,6 +34,10 @@ public:
 
     void Store() override;
 
+    // TConfig's values held for the run with this page's controls over them.
+    template <class TConfig>
+    typename TConfig::TValues Edited() const;
+
     // The control of a setting, named "Section/Key"; tests and derived pages
     // reach the controls through it.
     TSettingEditor* Editor(const QString& sectionAndKey) const { return FEditors.value(sectionAndKey); }
@@ -47,11 +51,13 @@ protected:
 private:
     TSettingEditor* AddEditor(const char* section, const char* key, const TSettingView& view, QMetaType::Type type);
 
+    // The rows of one settings class; `Values` is the class's record held for
+    // the run, which also tells the classes apart.
     struct TBinding
     {
-        std::function<void()> Store;
+        std::function<void(void*)> StoreInto;
         std::function<void(const void*)> Show;
-        const void* ConfigTag;
+        void* Values;
     };
 
     TSettingEditor::TChoices FChoices;
@@ -81,13 +87,6 @@ QMetaType::Type FieldType(const TIniField<TValues>& field)
         },
         field);
 }
-
-template <class TConfig>
-const void* ConfigTag()
-{
-    static const char tag = 0;
-    return &tag;
-}
 } // namespace SettingsPageDetail
 
 template <class TConfig>
@@ -112,7 +111,8 @@ void TSettingsPage::Bind(TOptionsPageId page)
             std::visit([&](auto member) { row.Editor->SetValue(static_cast<const TValues*>(values)->*member); },
                        row.Field);
     };
-    auto store = [rows, target = &TConfig::Values] {
+    auto storeInto = [rows](void* values) {
+        auto* target = static_cast<TValues*>(values);
         for (const TRow& row : *rows)
             std::visit(
                 [&](auto member) {
@@ -122,13 +122,23 @@ void TSettingsPage::Bind(TOptionsPageId page)
                 row.Field);
     };
     show(&TConfig::Values);
-    FBindings.push_back({store, show, SettingsPageDetail::ConfigTag<TConfig>()});
+    FBindings.push_back({storeInto, show, &TConfig::Values});
 }
 
 template <class TConfig>
 void TSettingsPage::Show(const typename TConfig::TValues& values)
 {
     for (const TBinding& binding : FBindings)
-        if (binding.ConfigTag == SettingsPageDetail::ConfigTag<TConfig>())
+        if (binding.Values == &TConfig::Values)
             binding.Show(&values);
+}
+
+template <class TConfig>
+typename TConfig::TValues TSettingsPage::Edited() const
+{
+    typename TConfig::TValues values = TConfig::Values;
+    for (const TBinding& binding : FBindings)
+        if (binding.Values == &TConfig::Values)
+            binding.StoreInto(&values);
+    return values;
 }

@@ -94,12 +94,12 @@ QString TEditorSettings::TrimTrailingSpaces(const QString& text)
     return result;
 }
 
-void TEditorSettings::ApplyEditorSettings(QsciScintilla* editor)
+void TEditorSettings::ApplyEditorSettings(QsciScintilla* editor, const TEditorConfig::TValues& values)
 {
     TEditorSettings* settings = Of(editor);
     if (!settings)
         settings = new TEditorSettings(editor);
-    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    settings->FValues = values;
 
     editor->setTabWidth(std::max(values.TabWidth, 1));
     editor->setEdgeColumn(std::max(values.RightEdge, 0));
@@ -116,7 +116,7 @@ void TEditorSettings::ApplyEditorSettings(QsciScintilla* editor)
 
 void TEditorSettings::ApplyFonts()
 {
-    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    const TEditorConfig::TValues& values = FValues;
     // The name stays as configured; fontconfig picks the face that stands in.
     QFont font(values.FontName);
     font.setPointSize(std::max(values.FontSize, 1));
@@ -141,7 +141,7 @@ void TEditorSettings::ApplyColors(QsciScintilla* editor)
 
 void TEditorSettings::ApplyColors()
 {
-    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    const TEditorConfig::TValues& values = FValues;
     const THighlighter* highlighter = THighlighter::Of(FEditor);
     const TEditorLook look = highlighter ? highlighter->EditorLook() : TEditorLook();
     const auto color = [](const QColor& themed, int configured) {
@@ -190,14 +190,14 @@ void TEditorSettings::ApplyColors()
 
 void TEditorSettings::ApplySelectionMode()
 {
-    const int mode = TEditorConfig::Values.SelMode;
+    const int mode = FValues.SelMode;
     FColumnSelection = mode == 2;
     TEditorBuffer(FEditor).SetSelectionMode(ToSelectionMode(mode));
 }
 
 void TEditorSettings::ApplyOptions()
 {
-    const TEditorConfig::TValues& values = TEditorConfig::Values;
+    const TEditorConfig::TValues& values = FValues;
     FGroupUndo = values.GroupUndo;
     FAltToColumn = values.AltToColumn;
     FDragDropEdit = values.DragDropEdit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/EditorConfig.h"
+
 #include <QObject>
 #include <QString>
 
@@ -16,11 +18,13 @@ class TEditorSettings : public QObject
 public:
     // Applies every editor setting in the fixed order: metrics and fonts,
     // gutter, colours, caret shapes and selection, then the option flags.
-    static void ApplyEditorSettings(QsciScintilla* editor);
+    // Previews of settings not yet stored pass their own values.
+    static void ApplyEditorSettings(QsciScintilla* editor,
+                                    const TEditorConfig::TValues& values = TEditorConfig::Values);
 
-    // The colours of the settings, with those the theme of the editor's
-    // highlighter sets for its language over them. Nothing before the first
-    // ApplyEditorSettings.
+    // The colours of the settings last applied, with those the theme of the
+    // editor's highlighter sets for its language over them. Nothing before
+    // the first ApplyEditorSettings.
     static void ApplyColors(QsciScintilla* editor);
 
     // The editor's options as last applied; null before the first apply.
@@ -50,6 +54,7 @@ private:
     void EditorModified(int position, int type);
 
     QsciScintilla* FEditor;
+    TEditorConfig::TValues FValues;
     bool FGroupUndo = true;
     bool FAltToColumn = true;
     bool FDragDropEdit = true;

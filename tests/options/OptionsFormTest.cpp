@@ -9,6 +9,9 @@
 #include "config/InterfaceConfig.h"
 #include "config/PrintConfig.h"
 #include "config/TextSearchConfig.h"
+#include "config/WinColor.h"
+#include "options/ColorButton.h"
+#include "options/ColorsPage.h"
 #include "options/HistoryPage.h"
 #include "options/OptionsCommands.h"
 #include "options/OptionsForm.h"
@@ -126,6 +129,47 @@ private slots:
                  value.typeId() == QMetaType::Bool ? (value.toBool() ? "1" : "0") : value.toString());
         TOptionsForm again(fixture.Manager());
         QCOMPARE(SettingsPage(again, page, editorPage)->Editor(setting)->Value(), value);
+    }
+
+    // What Save stores reaches the running program once the dialog closes.
+    void settingsReachTheRunningProgram_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("editorPage");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QVariant>("value");
+        using F = TOptionsForm;
+        QTest::newRow("tab width") << int(F::EditorPage) << int(F::GeneralPage) << "General/TabWidth" << QVariant(5);
+        QTest::newRow("word wrap") << int(F::EditorPage) << int(F::GeneralPage) << "General/Wordwrap"
+                                   << QVariant(true);
+        QTest::newRow("background") << int(F::EditorPage) << int(F::ColorsPage) << "Colors/Background"
+                                    << QVariant(0x203040);
+        QTest::newRow("status bar") << int(F::InterfacePage) << 0 << "Statusbar/Visible" << QVariant(false);
+    }
+
+    void settingsReachTheRunningProgram()
+    {
+        QFETCH(int, page);
+        QFETCH(int, editorPage);
+        QFETCH(QString, setting);
+        QFETCH(QVariant, value);
+        TEditorFixture fixture;
+        fixture.Start();
+        QsciScintilla* editor = fixture.Manager()->CurrentModule()->Editor();
+        const TViewCommands* view = fixture.Manager()->ViewCommands();
+        const QMap<QString, std::function<QVariant()>> running{
+            {"General/TabWidth", [&] { return QVariant(editor->tabWidth()); }},
+            {"General/Wordwrap", [&] { return QVariant(view->WordwrapAction->isChecked()); }},
+            {"Colors/Background", [&] { return QVariant(TWinColor::FromQColor(editor->paper())); }},
+            {"Statusbar/Visible", [&] { return QVariant(view->StatusBarAction->isChecked()); }},
+        };
+        QVERIFY(running[setting]() != value);
+        WhenOptionsShown([&](TOptionsForm& form) {
+            SettingsPage(form, page, editorPage)->Editor(setting)->SetValue(value);
+            form.SaveButton->click();
+        });
+        fixture.Manager()->OptionsAction->trigger();
+        QCOMPARE(running[setting](), value);
     }
 
     // Save stores and applies; Cancel after Apply keeps what was applied.
@@ -307,6 +351,22 @@ private slots:
         page->ResetButton->click();
         QCOMPARE(page->PrintFooterMemo->toPlainText(), "$PAGENUM$/$PAGECOUNT$");
         QCOMPARE(TPrintConfig::Values, TPrintConfig::TValues());
+    }
+
+    // The preview shows a chosen colour before anything is stored.
+    void colorsPreviewFollowsChoices()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TColorsPage page;
+        auto* background = qobject_cast<TColorButton*>(page.Editor("Colors/Background")->Widget());
+        QVERIFY(background);
+        QCOMPARE(page.PreviewEditor->paper(), TWinColor::ToQColor(TEditorConfig::Values.Background));
+        background->ChooseColor(QColor(0x12, 0x34, 0x56));
+        QCOMPARE(page.PreviewEditor->paper(), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(TEditorConfig::Values.Background, TEditorConfig::TValues().Background);
+        page.Store();
+        QCOMPARE(TEditorConfig::Values.Background, TWinColor::FromQColor(QColor(0x12, 0x34, 0x56)));
     }
 
     void historyClearsAtOnce()
