@@ -41,10 +41,8 @@ inline constexpr char ExitAction[] = "ExitAction";
 inline constexpr char OptionsAction[] = "OptionsAction";
 inline constexpr char ProgramsOptionsAction[] = "ProgramsOptionsAction";
 // Edit, the configuration's own commands (until the options dialog holds them)
-inline constexpr char ShortcutsAction[] = "ShortcutsAction";
 inline constexpr char UserConfigExportAction[] = "UserConfigExportAction";
 inline constexpr char UserConfigImportAction[] = "UserConfigImportAction";
-inline constexpr char AssociationsAction[] = "AssociationsAction";
 // Edit
 inline constexpr char LangHelpAction[] = "LangHelpAction";
 inline constexpr char UndoAction[] = "UndoAction";

@@ -7,9 +7,8 @@
 class QAction;
 class TManagerModule;
 
-// The commands that edit the configuration as a whole: the keyboard
-// shortcuts, exporting and importing the configuration folder, and the file
-// associations. Each opens the piece the options dialog shows as a page.
+// Exporting and importing the configuration folder, and the restart that
+// reads an imported configuration.
 class TConfigCommands : public QObject
 {
     Q_OBJECT
@@ -25,16 +24,12 @@ public:
     // What starts the new copy; tests replace it.
     void SetProgramStarter(std::function<bool()> starter) { FProgramStarter = std::move(starter); }
 
-    QAction* ShortcutsAction;
     QAction* UserConfigExportAction;
     QAction* UserConfigImportAction;
-    QAction* AssociationsAction;
 
 private:
-    void ShortcutsActionExecute();
     void UserConfigExportActionExecute();
     void UserConfigImportActionExecute();
-    void AssociationsActionExecute();
 
     TManagerModule* FManager;
     std::function<bool()> FProgramStarter;

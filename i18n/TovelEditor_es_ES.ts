@@ -206,10 +206,6 @@
 <context>
     <name>TConfigCommands</name>
     <message>
-        <source>Keyboard shortcuts...</source>
-        <translation>Atajos de teclado...</translation>
-    </message>
-    <message>
         <source>Export configuration...</source>
         <translation>Exportar configuración...</translation>
     </message>
@@ -218,36 +214,12 @@
         <translation>Importar configuración...</translation>
     </message>
     <message>
-        <source>File associations...</source>
-        <translation>Asociaciones de archivos...</translation>
-    </message>
-    <message>
-        <source>Tovel Editor - File associations</source>
-        <translation>Tovel Editor - Asociaciones de archivos</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Cerrar</translation>
-    </message>
-    <message>
         <source>Sorry, an error ocurr: &quot;%1&quot;</source>
         <translation>Lo sentimos, ocurrió un error: &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The program could not be started again.</source>
         <translation>No se pudo volver a iniciar el programa.</translation>
-    </message>
-    <message>
-        <source>Tovel Editor - Keyboard shortcuts</source>
-        <translation>Tovel Editor - Atajos de teclado</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Aceptar</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
