@@ -70,12 +70,14 @@ const TIniSetting<TValues> Table[] = {
       .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Use status bar colors to show modified, unsaved documents, etc.")}},
     {"Statusbar", "UnsavedBgColor", &TValues::StatusbarUnsavedBgColor,
      {.Page = TOptionsPageId::EditorColors,
-      .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Status bar: unsaved document"),
-      .Control = TSettingControl::Color}},
+      .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Unsaved document"),
+      .Control = TSettingControl::Color,
+      .Group = QT_TRANSLATE_NOOP("TOptionsForm", "Status bar")}},
     {"Statusbar", "ModifiedBgColor", &TValues::StatusbarModifiedBgColor,
      {.Page = TOptionsPageId::EditorColors,
-      .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Status bar: modified document"),
-      .Control = TSettingControl::Color}},
+      .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Modified document"),
+      .Control = TSettingControl::Color,
+      .Group = QT_TRANSLATE_NOOP("TOptionsForm", "Status bar")}},
 };
 } // namespace
 

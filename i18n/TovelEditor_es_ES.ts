@@ -1557,14 +1557,6 @@
         <translation>Usar colores en la barra de estado para documentos modificados, sin guardar, etc.</translation>
     </message>
     <message>
-        <source>Status bar: unsaved document</source>
-        <translation>Barra de estado: documento sin guardar</translation>
-    </message>
-    <message>
-        <source>Status bar: modified document</source>
-        <translation>Barra de estado: documento modificado</translation>
-    </message>
-    <message>
         <source>Millimeters</source>
         <translation>Milímetros</translation>
     </message>
@@ -1748,6 +1740,22 @@
         <source>Plugins</source>
         <translation>Complementos</translation>
     </message>
+    <message>
+        <source>Search and highlights</source>
+        <translation>Búsqueda y resaltados</translation>
+    </message>
+    <message>
+        <source>Unsaved document</source>
+        <translation>Documento sin guardar</translation>
+    </message>
+    <message>
+        <source>Status bar</source>
+        <translation>Barra de estado</translation>
+    </message>
+    <message>
+        <source>Modified document</source>
+        <translation>Documento modificado</translation>
+    </message>
 </context>
 <context>
     <name>TPdfExporter</name>
@@ -1886,10 +1894,6 @@
 </context>
 <context>
     <name>TPressworkPage</name>
-    <message>
-        <source>Header and footer</source>
-        <translation>Encabezado y pie</translation>
-    </message>
     <message>
         <source>Header</source>
         <translation>Encabezado</translation>

@@ -11,10 +11,10 @@
 namespace {
 const char PreviewText[] = "The quick brown fox\n"
                            "jumps over the lazy dog.\n"
-                           "Selected words show the selection colours;\n"
-                           "the caret's line shows the active line.\n"
+                           "Selected words show the selection colours,\n"
+                           "and the rest of their line the active line's.\n"
                            "A line past the right edge column shows where the edge line is drawn.\n";
-// Far enough right that the fourth line crosses it.
+// Far enough right that only the last line crosses it.
 constexpr int PreviewEdgeColumn = 48;
 } // namespace
 
@@ -28,12 +28,20 @@ TColorsPage::TColorsPage(QWidget* parent)
     PreviewEditor->setObjectName(QStringLiteral("ColorsPreviewEditor"));
     PreviewEditor->setText(QString::fromLatin1(PreviewText));
     PreviewEditor->setReadOnly(true);
-    PreviewEditor->setMinimumHeight(120);
+    PreviewEditor->setMinimumHeight(150);
     PageLayout()->addWidget(PreviewEditor, 1);
     for (TColorButton* button : findChildren<TColorButton*>())
         connect(button, &TColorButton::ColorChosen, this, &TColorsPage::UpdatePreview);
     UpdatePreview();
-    PreviewEditor->setCursorPosition(3, 4);
+}
+
+void TColorsPage::showEvent(QShowEvent* event)
+{
+    TSettingsPage::showEvent(event);
+    // Once it has its width, so the view need not scroll sideways to them.
+    if (FCaretPlaced)
+        return;
+    FCaretPlaced = true;
     PreviewEditor->setSelection(2, 0, 2, 14);
 }
 

@@ -15,6 +15,11 @@ public:
 
     QsciScintilla* PreviewEditor;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void UpdatePreview();
+
+    bool FCaretPlaced = false;
 };

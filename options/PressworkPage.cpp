@@ -7,7 +7,6 @@
 
 #include <QBoxLayout>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -54,8 +53,8 @@ TPressworkPage::TPressworkPage(TSyntaxModule* syntaxModule, QWidget* parent)
 {
     Bind<TPrintConfig>(TOptionsPageId::EditorPresswork);
 
-    auto* texts = new QGroupBox(tr("Header and footer"), this);
-    auto* textsLayout = new QFormLayout(texts);
+    // Beside the header and footer indents of the settings table.
+    QFormLayout* textsLayout = GroupLayout("Header and footer");
     PrintHeaderMemo->setObjectName(QStringLiteral("PrintHeaderMemo"));
     PrintFooterMemo->setObjectName(QStringLiteral("PrintFooterMemo"));
     for (QPlainTextEdit* memo : {PrintHeaderMemo, PrintFooterMemo})
@@ -70,7 +69,6 @@ TPressworkPage::TPressworkPage(TSyntaxModule* syntaxModule, QWidget* parent)
     };
     textsLayout->addRow(tr("Header"), row(PrintHeaderMemo, HeaderInsertButton));
     textsLayout->addRow(tr("Footer"), row(PrintFooterMemo, FooterInsertButton));
-    PageLayout()->addWidget(texts);
 
     auto* buttons = new QHBoxLayout;
     PreviewButton = new QPushButton(tr("Take a look at the preview options"), this);

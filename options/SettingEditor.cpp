@@ -180,6 +180,8 @@ void TSettingEditor::SetValue(const QVariant& value)
     } else if (auto* list = qobject_cast<QListWidget*>(FInput)) {
         const QList<QListWidgetItem*> found = list->findItems(value.toString(), Qt::MatchExactly);
         list->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+        if (list->currentItem())
+            list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
     } else if (auto* edit = qobject_cast<QLineEdit*>(FInput)) {
         edit->setText(value.toString());
     }

@@ -44,7 +44,7 @@ QFormLayout* TSettingsPage::GroupLayout(const char* group)
             auto* box = new QWidget(this);
             FLooseRows = new QFormLayout(box);
             FLooseRows->setContentsMargins(0, 0, 0, 0);
-            FLooseRows->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+            FLooseRows->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
             FLayout->addWidget(box);
         }
         return FLooseRows;
@@ -62,7 +62,7 @@ QFormLayout* TSettingsPage::GroupLayout(const char* group)
     }
     auto* box = new QGroupBox(QCoreApplication::translate("TOptionsForm", group), this);
     auto* layout = new QFormLayout(box);
-    layout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    layout->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     FGroups.insert(name, layout);
     FGroupBoxes.append(box);
     // Two boxes a row; an odd last one takes the whole width.
