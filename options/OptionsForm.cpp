@@ -259,6 +259,14 @@ void TOptionsForm::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
+void TOptionsForm::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // On the body only: the pages' controls take their own double clicks.
+    if (TInterfaceConfig::Values.EnhanceControls)
+        setWindowState(windowState() ^ Qt::WindowMaximized);
+    QDialog::mouseDoubleClickEvent(event);
+}
+
 void TOptionsForm::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F1) {

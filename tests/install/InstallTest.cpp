@@ -8,12 +8,14 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QXmlStreamReader>
 
 #include <filesystem>
@@ -60,8 +62,20 @@ public:
     {
         // Xvfb picks a free display and writes its number to standard output.
         FServer.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
-        if (FServer.waitForStarted() && FServer.waitForReadyRead(10000))
-            FName = u':' + QString::fromLatin1(FServer.readLine()).trimmed();
+        if (!FServer.waitForStarted() || !FServer.waitForReadyRead(10000))
+            return;
+        const QString name = u':' + QString::fromLatin1(FServer.readLine()).trimmed();
+        // Only a display that answers a client is handed out: on a busy
+        // machine the program once found nothing listening yet.
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000 && FServer.state() == QProcess::Running) {
+            if (RunTool(QStringLiteral("xwininfo"), {"-display", name, "-root"}).isEmpty()) {
+                FName = name;
+                return;
+            }
+            QThread::msleep(100);
+        }
     }
     ~TVirtualDisplay()
     {
