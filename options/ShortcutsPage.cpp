@@ -39,8 +39,6 @@ TShortcutsPage::TShortcutsPage(TActionList* actions, QWidget* parent)
     layout->addLayout(buttons);
 
     FRows = TShortcuts::EditableActions(*FActions);
-    for (QAction* action : std::as_const(FRows))
-        FOriginal.insert(action, action->shortcut());
     Refresh();
 }
 
@@ -119,9 +117,3 @@ bool TShortcutsPage::Apply()
     return FResetMark || TShortcuts::Save(*FActions);
 }
 
-void TShortcutsPage::Revert()
-{
-    for (auto it = FOriginal.cbegin(); it != FOriginal.cend(); ++it)
-        it.key()->setShortcut(it.value());
-    Refresh();
-}

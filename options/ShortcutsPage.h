@@ -2,7 +2,6 @@
 
 #include "options/OptionsPage.h"
 
-#include <QHash>
 #include <QKeySequence>
 
 #include <functional>
@@ -14,8 +13,8 @@ class TActionList;
 class TEditShortcutForm;
 
 // The list of the commands' shortcuts with "Edit selected" and "Reset
-// shortcuts". A changed key works at once; Apply stores the keys, Revert puts
-// back those the page found.
+// shortcuts". A changed key works at once, for the rest of the run even when
+// the dialog is cancelled; Apply stores the keys.
 class TShortcutsPage : public TOptionsPage
 {
     Q_OBJECT
@@ -34,7 +33,6 @@ public:
     // Writes every key unless the shortcuts were reset.
     bool Apply();
     void Store() override { Apply(); }
-    void Revert();
 
     // The editing dialog's shows go through here, so tests can answer them.
     using TEditor = std::function<int(TEditShortcutForm& form)>;
@@ -50,7 +48,6 @@ private:
 
     TActionList* FActions;
     QList<QAction*> FRows;
-    QHash<QAction*, QKeySequence> FOriginal;
     bool FResetMark = false;
     TEditor FEditor;
 };

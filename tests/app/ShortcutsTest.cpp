@@ -198,17 +198,6 @@ private slots:
         fixture.Restart();
         QCOMPARE(Action(fixture, "NewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
     }
-
-    void revertPutsTheKeysBack()
-    {
-        TEditorFixture fixture;
-        fixture.Start();
-        TShortcutsPage page(fixture.Manager()->MainActions());
-        QVERIFY(page.ChangeShortcut(RowOf(page, "NewAction"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J)));
-        page.Revert();
-        QCOMPARE(Action(fixture, "NewAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QVERIFY(TShortcutsConfig::LoadShortcuts().isEmpty());
-    }
 };
 
 TOVEL_TEST(TShortcutsTest)
