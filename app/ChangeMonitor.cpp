@@ -68,7 +68,8 @@ void TChangeMonitor::ExternalTimerTimer()
         if (path.trimmed().isEmpty() || !QFileInfo(path).isFile() || module->LastFileSize() == -1)
             continue;
         const qint64 size = TSysUtils::GetSizeOfFile(path);
-        if (size == module->LastFileSize())
+        // The time too: a rewrite that keeps the size is a change as well.
+        if (size == module->LastFileSize() && !module->ChangedOnDisk())
             continue;
 
         FConfirmReloadFileVisible = true;

@@ -14,6 +14,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QMenu>
 #include <QProcess>
@@ -89,7 +90,10 @@ private slots:
         QCOMPARE(fixture.Answers().Asked().size(), 2);
     }
 
-    void onlySizeChangesByOthersAreReported()
+    // Changes by others are reported, even one that keeps the size (that
+    // one would otherwise also stop the autosave of the document for good);
+    // our own saves are not.
+    void changesByOthersAreReported()
     {
         TEditorFixture fixture;
         const QString a = fixture.Environment().WriteFile("a.txt", "alpha\n");
@@ -99,10 +103,19 @@ private slots:
         manager->OpenFiles({a});
 
         fixture.Environment().WriteFile("a.txt", "omega\n");
+        QFile written(a);
+        QVERIFY(written.open(QIODevice::ReadWrite));
+        QVERIFY(written.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+        written.close();
+        fixture.Answers().Answer(ReloadQuestion("a.txt"), QMessageBox::No);
         manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Asked(), QStringList{ReloadQuestion("a.txt")});
+        manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Asked().size(), 1);
         manager->CurrentModule()->Editor()->setText("saved by us, longer");
         manager->FileCommands()->SaveAction->trigger();
         manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Asked().size(), 1);
 
         // Opened while monitoring was off: its size is unknown, so never compared.
         TBehaviourConfig::Values.MonitoringExternal = false;
@@ -110,7 +123,7 @@ private slots:
         TBehaviourConfig::Values.MonitoringExternal = true;
         AppendElsewhere(b, "more\n");
         manager->ExternalTimerTimer();
-        QVERIFY(fixture.Answers().Asked().isEmpty());
+        QCOMPARE(fixture.Answers().Asked().size(), 1);
     }
 
     // The reload decodes the file as its text was read (or last written);
