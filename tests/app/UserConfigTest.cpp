@@ -7,10 +7,12 @@
 #include "config/ConfigArchive.h"
 #include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
+#include "options/OptionsForm.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -187,6 +189,33 @@ private slots:
         QCOMPARE(ReadAll(TInterfaceConfig::GetConfigPath()), imported);
         // A program that stays open writes its settings again.
         QCOMPARE(TGeneralConfig::WritesSuspended(), restarted);
+    }
+
+    // Imported from the options dialog: its closing writes nothing over the
+    // imported files, and the program restarts once it has closed.
+    void importFromTheOptionsDialog()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString archivePath = MakeArchive(fixture);
+        int starts = 0;
+        fixture.Manager()->ConfigCommands()->SetProgramStarter([&] { return ++starts > 0; });
+        fixture.Answers().AnswerChooser(ImportTitle, {archivePath}).Answer(RestartQuestion, QMessageBox::Yes);
+        QTimer::singleShot(0, [] {
+            auto* options = qobject_cast<TOptionsForm*>(QApplication::activeModalWidget());
+            QVERIFY(options);
+            QTimer::singleShot(0, [] {
+                auto* import = qobject_cast<TUserConfigImportForm*>(QApplication::activeModalWidget());
+                QVERIFY(import);
+                import->GoButton->click();
+            });
+            options->ImportButton->click();
+        });
+        fixture.Manager()->OptionsAction->trigger();
+        const QByteArray imported("\xff\xfe[\0G\0]\0", 8);
+        QCOMPARE(ReadAll(TInterfaceConfig::GetConfigPath()), imported);
+        QTRY_COMPARE(starts, 1);
+        QCOMPARE(ReadAll(TInterfaceConfig::GetConfigPath()), imported);
     }
 
     void cleanup()
