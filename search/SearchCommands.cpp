@@ -155,13 +155,36 @@ void TSearchCommands::UpdateActions()
 
 void TSearchCommands::WireEditor(TEditorModule* module)
 {
-    new TSearchLineMarker(module->Editor(), [this] { return FInSpecialLineSearch ? FEngine.SearchQuery : QString(); });
+    new TSearchLineMarker(module->Editor(), [this] { return MarkedQuery(); });
 }
 
 void TSearchCommands::SetInSpecialLineSearch(bool marking)
 {
+    if (marking)
+        FResultQuery = {};
     FInSpecialLineSearch = marking;
     RefreshMarking();
+}
+
+void TSearchCommands::MarkResultQuery(const TFilesQuery& query)
+{
+    FResultQuery = query;
+    FResultQuery.Options.Backward = false;
+    FInSpecialLineSearch = true;
+    RefreshMarking();
+}
+
+TFilesQuery TSearchCommands::MarkedQuery() const
+{
+    if (!FInSpecialLineSearch || FEngine.SearchQuery.isEmpty())
+        return {};
+    // A panel that found nothing changed the query without marking it: the
+    // tab's options belong to the tab's query only.
+    if (FResultQuery.Text == FEngine.SearchQuery)
+        return FResultQuery;
+    TFilesQuery query;
+    query.Text = FEngine.SearchQuery;
+    return query;
 }
 
 void TSearchCommands::RefreshMarking()
@@ -178,7 +201,9 @@ void TSearchCommands::SearchNext(bool backward)
         return;
     switch (FEngine.SearchResults(editor, false, backward)) {
     case TTextSearchEngine::TResult::Found:
-        SetInSpecialLineSearch(true);
+        // Marking as the search that made the query did.
+        FInSpecialLineSearch = true;
+        RefreshMarking();
         ReportMatchCount(FEngine.SearchQuery);
         break;
     case TTextSearchEngine::TResult::NotFound: {

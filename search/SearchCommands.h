@@ -1,6 +1,7 @@
 #pragma once
 
 #include "search/EditorSearch.h"
+#include "search/FilesQuery.h"
 #include "search/TextSearchEngine.h"
 #include "search/TextSearchModule.h"
 
@@ -39,9 +40,15 @@ public:
     // Gives a new document's editor its line marking.
     void WireEditor(TEditorModule* module);
 
-    // Lines holding the query are marked while this is set.
+    // Lines holding the query are marked while this is set. A search of the
+    // panels or the dialogs sets it: they mark the query as text, in any case.
     bool InSpecialLineSearch() const { return FInSpecialLineSearch; }
     void SetInSpecialLineSearch(bool marking);
+    // Marking on for the query of a results tab, matched with its options,
+    // which the next and previous results of that query keep.
+    void MarkResultQuery(const TFilesQuery& query);
+    // What the lines are marked for: empty while marking is off.
+    TFilesQuery MarkedQuery() const;
     // Replacements started from the rapid replace panel are not asked about.
     bool IsRapidReplace() const { return FIsRapidReplace; }
     void SetIsRapidReplace(bool rapid) { FIsRapidReplace = rapid; }
@@ -110,5 +117,7 @@ private:
     TTextSearchModule FSearchModule;
     TReplacesForm* FReplacesForm;
     bool FInSpecialLineSearch = false;
+    // The options a results tab gave its query; empty after other searches.
+    TFilesQuery FResultQuery;
     bool FIsRapidReplace = false;
 };

@@ -2,11 +2,12 @@
 
 #include "config/EditorConfig.h"
 #include "config/WinColor.h"
+#include "search/Searcher.h"
 #include "syntax/EditorBuffer.h"
 
 #include <Qsci/qsciscintilla.h>
 
-TSearchLineMarker::TSearchLineMarker(QsciScintilla* editor, std::function<QString()> query)
+TSearchLineMarker::TSearchLineMarker(QsciScintilla* editor, std::function<TFilesQuery()> query)
     : QObject(editor)
     , FEditor(editor)
     , FQuery(std::move(query))
@@ -15,6 +16,8 @@ TSearchLineMarker::TSearchLineMarker(QsciScintilla* editor, std::function<QStrin
     connect(editor, &QsciScintilla::textChanged, this, [this] { FTextChanged = true; });
 }
 
+TSearchLineMarker::~TSearchLineMarker() = default;
+
 void TSearchLineMarker::Refresh()
 {
     Update(true);
@@ -22,7 +25,7 @@ void TSearchLineMarker::Refresh()
 
 void TSearchLineMarker::Update(bool force)
 {
-    const QString query = FQuery ? FQuery() : QString();
+    const TFilesQuery query = FQuery ? FQuery() : TFilesQuery();
     TEditorBuffer buffer(FEditor);
     const long firstVisible = buffer.FirstVisibleLine();
     const long first = buffer.LineOfVisible(firstVisible);
@@ -30,7 +33,9 @@ void TSearchLineMarker::Update(bool force)
     // Marking changes the view too; only a real change marks again.
     if (!force && !FTextChanged && query == FMarkedQuery && first == FFirstLine && last == FLastLine)
         return;
-    const bool wasMarked = !FMarkedQuery.isEmpty();
+    const bool wasMarked = !FMarkedQuery.Text.isEmpty();
+    if (query != FMarkedQuery)
+        FSearcher = query.Text.isEmpty() ? nullptr : query.MakeSearcher();
     FTextChanged = false;
     FMarkedQuery = query;
     FFirstLine = first;
@@ -39,16 +44,15 @@ void TSearchLineMarker::Update(bool force)
         buffer.ClearMarker(Marker);
         buffer.ClearIndicator(Indicator, {0, buffer.Length()});
     }
-    if (query.isEmpty())
+    if (!FSearcher)
         return;
 
     const auto& colours = TEditorConfig::Values;
     buffer.DefineLineBackground(Marker, TWinColor::ToQColor(colours.SearchLineBackground));
     buffer.DefineIndicator(Indicator, TEditorBuffer::TIndicatorLook::TextColor, TWinColor::ToQColor(colours.SearchLineForeground));
-    FSearcher.SetPattern(query);
     for (long line = first; line <= last; ++line) {
         const TEditorBuffer::TRange range{buffer.LineStart(line), buffer.LineEnd(line)};
-        if (!FSearcher.FindNext(buffer.Bytes(range), 0))
+        if (!FSearcher->FindNext(buffer.Bytes(range), 0))
             continue;
         buffer.AddMarker(line, Marker);
         buffer.FillIndicator(Indicator, range);

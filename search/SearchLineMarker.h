@@ -1,18 +1,20 @@
 #pragma once
 
-#include "search/PlainSearcher.h"
+#include "search/FilesQuery.h"
 
 #include <QObject>
-#include <QString>
 
 #include <functional>
+#include <memory>
 
 class QsciScintilla;
+class TSearcher;
 
-// Paints the lines of an editor that contain the search query, compared
-// without regard to case, in the "SearchLine" colours of the editor
-// settings. Only the lines on screen are looked at, again whenever the view
-// or the text changes, so a large document costs no more than a small one.
+// Paints the lines of an editor that contain the search query in the
+// "SearchLine" colours of the editor settings, matched with the options the
+// query carries. Only the lines on screen are looked at, again whenever the
+// view, the text or the query changes, so a large document costs no more
+// than a small one.
 class TSearchLineMarker : public QObject
 {
     Q_OBJECT
@@ -21,8 +23,9 @@ public:
     static constexpr int Marker = 24;
     static constexpr int Indicator = 12;
 
-    // `query` gives the query while marking is on, else an empty text.
-    TSearchLineMarker(QsciScintilla* editor, std::function<QString()> query);
+    // `query` gives the query while marking is on, else an empty one.
+    TSearchLineMarker(QsciScintilla* editor, std::function<TFilesQuery()> query);
+    ~TSearchLineMarker() override;
 
     // Marks the lines on screen again now.
     void Refresh();
@@ -31,9 +34,10 @@ private:
     void Update(bool force);
 
     QsciScintilla* FEditor;
-    std::function<QString()> FQuery;
-    TPlainSearcher FSearcher;
-    QString FMarkedQuery;
+    std::function<TFilesQuery()> FQuery;
+    // Null while nothing is marked, or when the query cannot be used.
+    std::unique_ptr<TSearcher> FSearcher;
+    TFilesQuery FMarkedQuery;
     long FFirstLine = -1;
     long FLastLine = -1;
     bool FTextChanged = true;

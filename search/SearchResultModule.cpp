@@ -2,7 +2,9 @@
 
 #include "app/EditorModule.h"
 #include "app/ManagerModule.h"
+#include "search/SearchCommands.h"
 #include "search/SearchResultsModel.h"
+#include "search/TextSearchEngine.h"
 #include "syntax/EditorBuffer.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -68,21 +70,23 @@ void TSearchResultModule::OpenLine(int row)
         return;
     FManager->ActivateEditor(module);
 
-    const std::unique_ptr<TSearcher> searcher = FQuery.MakeSearcher();
-    if (!searcher)
-        return;
-    // The document's own bytes, so the selection lands on whole characters
-    // whatever the file's encoding.
-    TEditorBuffer buffer(module->Editor());
-    const QByteArrayView text = buffer.Text();
-    auto match = searcher->FindNext(text, buffer.Selection().Caret);
-    // After the last match the next open starts again at the top.
-    if (!match)
-        match = searcher->FindNext(text, 0);
-    if (!match)
-        return;
-    buffer.Select({long(match->Start), long(match->End())});
-    const long line = buffer.LineOf(long(match->Start));
-    buffer.SetFirstVisibleLine(std::max(0L, buffer.VisibleLine(line) - buffer.LinesOnScreen() / 2));
-    buffer.ScrollToCaret();
+    // The tab's query becomes the one the next and previous results go on
+    // with, from the caret; direction and selection stay as they were.
+    TSearchCommands* commands = FManager->SearchCommands();
+    TTextSearchEngine& engine = commands->Engine();
+    engine.FromCursor = true;
+    engine.SearchQuery = FQuery.Text;
+    engine.RegExp = FQuery.RegExp;
+    engine.WholeWords = FQuery.Options.WholeWords;
+    engine.CaseSensitive = FQuery.Options.CaseSensitive;
+    engine.SearchOrReplace(module->Editor(), false);
+    commands->MarkResultQuery(FQuery);
+
+    FManager->SetCurrentEditorFromActiveTab();
+    if (TEditorModule* current = FManager->CurrentModule()) {
+        TEditorBuffer buffer(current->Editor());
+        const long line = buffer.LineOf(buffer.Caret());
+        buffer.SetFirstVisibleLine(std::max(0L, buffer.VisibleLine(line) - buffer.LinesOnScreen() / 2));
+        buffer.ScrollToCaret();
+    }
 }

@@ -10,9 +10,10 @@ class TManagerModule;
 class TSearchResultsModel;
 
 // One results tab of the bottom strip: the files one search in files found,
-// with their match counts. Opening a line opens its file and selects the
-// query's next match after the caret. The tab strip owns the page; closing
-// the tab frees it.
+// with their match counts. Opening a line opens its file and searches the
+// query there as the document's own search would, with the tab's options:
+// the match after the caret is selected and the lines holding the query are
+// marked. The tab strip owns the page; closing the tab frees it.
 class TSearchResultModule : public QWidget
 {
     Q_OBJECT
