@@ -1,6 +1,7 @@
 // Exporting a whole 10 MB C++ document with its colours: reading the style
 // runs, and each format written to a string (PDF to a file: it lays out and
-// paints every page).
+// paints every page). PDF also on a smaller document, timed by the wall
+// clock and the whole process's CPU.
 #include "output/ExporterUtils.h"
 #include "output/PdfExporter.h"
 #include "output/StyledText.h"
@@ -9,10 +10,12 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -35,19 +38,21 @@ static int ParseRecord(const std::string& line, Record& record)
 }
 )";
 
-QsciScintilla& Editor()
+// A highlighted document of about `size` bytes, made once per size.
+QsciScintilla& Editor(qsizetype size = DocumentSize)
 {
     static TSyntaxModule module;
-    static const auto editor = [] {
-        auto created = std::make_unique<QsciScintilla>();
-        created->setUtf8(true);
+    static std::map<qsizetype, std::unique_ptr<QsciScintilla>> editors;
+    std::unique_ptr<QsciScintilla>& editor = editors[size];
+    if (!editor) {
+        editor = std::make_unique<QsciScintilla>();
+        editor->setUtf8(true);
         QByteArray text;
-        while (text.size() < DocumentSize)
+        while (text.size() < size)
             text += CppSample;
-        created->setText(QString::fromUtf8(text));
-        module.Highlighter(QStringLiteral("Cpp"))->Attach(created.get());
-        return created;
-    }();
+        editor->setText(QString::fromUtf8(text));
+        module.Highlighter(QStringLiteral("Cpp"))->Attach(editor.get());
+    }
     return *editor;
 }
 
@@ -77,6 +82,18 @@ void ExportFormat(benchmark::State& state, TExporterFormat format)
     state.SetBytesProcessed(int64_t(state.iterations()) * text.Text.size());
 }
 
+// Argument: the document's size in MB.
+void ExportPdf(benchmark::State& state)
+{
+    const TStyledText text = TStyledText::FromEditor(&Editor(state.range(0) * 1024 * 1024));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("out.pdf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TPdfExporter::Export(text, QStringLiteral("bench.c"), path));
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.Text.size());
+    state.counters["pdf_bytes"] = double(QFileInfo(path).size());
+}
+
 } // namespace
 
 BENCHMARK(ReadStyledText)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -84,6 +101,7 @@ BENCHMARK_CAPTURE(ExportFormat, HTML, TExporterFormat::HTML)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(ExportFormat, RTF, TExporterFormat::RTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ExportFormat, TeX, TExporterFormat::TEX)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ExportFormat, PDF, TExporterFormat::PDF)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(ExportPdf)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char** argv)
 {
