@@ -50,6 +50,15 @@ TPdfLinePainter::TPdfLinePainter(const TStyledText& text, const QFont& font, QPa
 
 TPdfLinePainter::~TPdfLinePainter() = default;
 
+size_t TPdfLinePainter::TPieceHash::operator()(std::u16string_view piece) const noexcept
+{
+    // FNV-1a over the UTF-16 units.
+    size_t hash = 14695981039346656037ull;
+    for (const char16_t unit : piece)
+        hash = (hash ^ unit) * 1099511628211ull;
+    return hash;
+}
+
 const TPdfLinePainter::TStyle& TPdfLinePainter::StyleOf(int style)
 {
     const auto at = size_t(std::max(style, 0));
@@ -92,11 +101,11 @@ const TPdfLinePainter::TShaped& TPdfLinePainter::Shape(TFace& face, QStringView 
     // Bounded: a document of few repeated pieces is the common case.
     if (face.Shaped.size() > 100000)
         face.Shaped.clear();
+    const std::u16string_view piece(text.utf16(), size_t(text.size()));
+    if (const auto found = face.Shaped.find(piece); found != face.Shaped.end())
+        return found->second;
+    TShaped& shaped = face.Shaped[std::u16string(piece)];
     const QString key = text.toString();
-    const auto found = face.Shaped.constFind(key);
-    if (found != face.Shaped.cend())
-        return *found;
-    TShaped& shaped = face.Shaped[key];
     QTextOption option = FOption;
     option.setWrapMode(QTextOption::NoWrap);
     const auto layout = LaidOut(key, FFont, FDevice, option, {{0, int(key.size()), face.Format}}, FWidth);

@@ -3,7 +3,6 @@
 #include "output/StyledText.h"
 
 #include <QFont>
-#include <QHash>
 #include <QList>
 #include <QPen>
 #include <QPointF>
@@ -12,6 +11,9 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -46,6 +48,12 @@ public:
     void DrawRow(QPainter& painter, int row, qreal top) const;
 
 private:
+    // Looked up by view, without a copy: a cheap hash, pieces are short.
+    struct TPieceHash
+    {
+        using is_transparent = void;
+        size_t operator()(std::u16string_view piece) const noexcept;
+    };
     // A piece of text shaped: its glyphs placed from 0, its advance in 1/64
     // pixel (the layout's fixed point).
     struct TShaped
@@ -63,7 +71,7 @@ private:
         QRawFont Font;
         qreal Height = 0;
         qreal Ascent = 0;
-        QHash<QString, TShaped> Shaped;
+        std::unordered_map<std::u16string, TShaped, TPieceHash, std::equal_to<>> Shaped;
     };
     struct TStyle
     {
