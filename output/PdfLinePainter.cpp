@@ -40,10 +40,21 @@ TPdfLinePainter::TPdfLinePainter(const TStyledText& text, const QFont& font, QPa
     , FWidth(width)
 {
     FOption.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    FOption.setTabStopDistance(QFontMetricsF(font, device).horizontalAdvance(u' ') * std::max(text.TabWidth, 1));
-    // The layout's own idea of a tab stop, whatever scale it applies.
-    const auto tabbed = LaidOut(QStringLiteral("\tx"), FFont, FDevice, FOption, {}, FWidth);
-    FTab = std::max<qint64>(qRound64(tabbed->lineAt(0).cursorToX(1) * 64), 1);
+    // The layout scales the stops by the device's resolution over the
+    // screen's, which made a tab on the page a dozen times too wide: told
+    // what it makes of one distance, it is given the one that comes out as
+    // TabWidth spaces.
+    const qreal wanted = QFontMetricsF(font, device).horizontalAdvance(u' ') * std::max(text.TabWidth, 1);
+    const auto tabOf = [this] {
+        QTextOption unwrapped = FOption;
+        unwrapped.setWrapMode(QTextOption::NoWrap);
+        return LaidOut(QStringLiteral("\tx"), FFont, FDevice, unwrapped, {}, FWidth)->lineAt(0).cursorToX(1);
+    };
+    FOption.setTabStopDistance(wanted);
+    if (const qreal made = tabOf(); made > 0)
+        FOption.setTabStopDistance(wanted * wanted / made);
+    // The layout's own idea of a tab stop, to place tabs as it does.
+    FTab = std::max<qint64>(qRound64(tabOf() * 64), 1);
     FMargin = qRound64(QFontMetricsF(font, device).height() * 64);
     FEmptyHeight = LaidOut(QString(), FFont, FDevice, FOption, {}, FWidth)->lineAt(0).height();
 }

@@ -334,6 +334,38 @@ private slots:
         QCOMPARE(textLines.count(QStringLiteral("notes.txt")), pages);
     }
 
+    // A tab reaches the next stop of the tab width in spaces, from where
+    // the line starts: on the page as in the editor.
+    void pdfTabsStopEveryTabWidthSpaces_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("tabWidth");
+        QTest::addColumn<int>("spaces");
+        QTest::newRow("leading tab") << QByteArray("\tmark") << 8 << 8;
+        QTest::newRow("tab after text") << QByteArray("ab\tmark") << 8 << 8;
+        QTest::newRow("two tabs") << QByteArray("\t\tmark") << 4 << 8;
+        QTest::newRow("wide tab") << QByteArray("\tmark") << 20 << 20;
+        QTest::newRow("tab in a bold run") << QByteArray("a\t\tmark") << 3 << 6;
+    }
+
+    void pdfTabsStopEveryTabWidthSpaces()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, tabWidth);
+        QFETCH(int, spaces);
+        TTestEnvironment environment;
+        TStyledText text = TwoStyleText({{"first\n", 0}, {line, line.startsWith('a') ? 5 : 0},
+                                         {"\n" + QByteArray(spaces, ' ') + "level", 0}});
+        text.TabWidth = tabWidth;
+        const QString path = environment.Home() + QStringLiteral("/tabs.pdf");
+        QCOMPARE(TPdfExporter::Export(text, QStringLiteral("tabs"), path), QString());
+        const TPdfText pdf(path);
+        const qreal mark = pdf.LeftOf(QStringLiteral("mark"));
+        const qreal level = pdf.LeftOf(QStringLiteral("level"));
+        QVERIFY2(mark > 0 && level > 0, qPrintable(pdf.Text()));
+        QVERIFY2(qAbs(mark - level) < 0.5, qPrintable(QStringLiteral("%1 %2").arg(mark).arg(level)));
+    }
+
     // Stopped half-way, the export writes nothing: an older file of the name
     // stays as it was, and the progress went forwards up to the stop.
     void pdfStoppedLeavesTheOldFile()

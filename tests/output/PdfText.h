@@ -39,6 +39,19 @@ public:
         return pattern.match(FInfo).captured(1).trimmed();
     }
 
+    // The left edge, in points, of the first word `word` on the first page;
+    // -1 when there is none.
+    qreal LeftOf(const QString& word) const
+    {
+        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QStringLiteral("1"), QStringLiteral("-l"),
+                                                                QStringLiteral("1"), FPath, QStringLiteral("-")});
+        const QRegularExpression pattern(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*>%1</word>")
+                                             .arg(QRegularExpression::escape(word)));
+        const QRegularExpressionMatch match = pattern.match(boxes);
+        return match.hasMatch() ? match.captured(1).toDouble() : -1;
+    }
+
     // Whether the first page shows any colour other than greys.
     bool FirstPageHasColour() const
     {
