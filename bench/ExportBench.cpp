@@ -1,6 +1,7 @@
 // Exporting a whole 10 MB C++ document with its colours: reading the style
 // runs, and each format written to a string (PDF to a file: it lays out and
-// paints every page).
+// paints every page). PDF also on 2 MB of C indented by spaces or by
+// tabs, timed by the wall clock and the whole process's CPU.
 #include "output/ExporterUtils.h"
 #include "output/PdfExporter.h"
 #include "output/StyledText.h"
@@ -9,10 +10,12 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -35,19 +38,41 @@ static int ParseRecord(const std::string& line, Record& record)
 }
 )";
 
-QsciScintilla& Editor()
+// C as kernels and many projects write it: indented by tabs.
+const char* const TabbedCSample = "/*\n"
+                                  " * Copies the queued requests into the ring; returns how many fit.\n"
+                                  " */\n"
+                                  "static size_t ring_fill(struct ring *ring, const struct request *queue, size_t n)\n"
+                                  "{\n"
+                                  "\tsize_t done = 0;\n"
+                                  "\n"
+                                  "\twhile (done < n && ring->used < RING_SIZE) {\n"
+                                  "\t\tconst struct request *req = &queue[done];\n"
+                                  "\t\tif (req->flags & REQ_SKIP)\t/* cancelled meanwhile */\n"
+                                  "\t\t\tcontinue;\n"
+                                  "\t\tring->slots[(ring->head + ring->used++) % RING_SIZE] = *req;\n"
+                                  "\t\tdone++;\n"
+                                  "\t}\n"
+                                  "\tprintk(KERN_DEBUG \"ring: %zu of %zu queued\\n\", done, n);\n"
+                                  "\treturn done;\n"
+                                  "}\n"
+                                  "\n";
+
+// A highlighted document of about `size` bytes of `sample`, made once.
+QsciScintilla& Editor(qsizetype size = DocumentSize, const char* sample = CppSample)
 {
     static TSyntaxModule module;
-    static const auto editor = [] {
-        auto created = std::make_unique<QsciScintilla>();
-        created->setUtf8(true);
+    static std::map<std::pair<qsizetype, const char*>, std::unique_ptr<QsciScintilla>> editors;
+    std::unique_ptr<QsciScintilla>& editor = editors[{size, sample}];
+    if (!editor) {
+        editor = std::make_unique<QsciScintilla>();
+        editor->setUtf8(true);
         QByteArray text;
-        while (text.size() < DocumentSize)
-            text += CppSample;
-        created->setText(QString::fromUtf8(text));
-        module.Highlighter(QStringLiteral("Cpp"))->Attach(created.get());
-        return created;
-    }();
+        while (text.size() < size)
+            text += sample;
+        editor->setText(QString::fromUtf8(text));
+        module.Highlighter(QStringLiteral("Cpp"))->Attach(editor.get());
+    }
     return *editor;
 }
 
@@ -77,6 +102,18 @@ void ExportFormat(benchmark::State& state, TExporterFormat format)
     state.SetBytesProcessed(int64_t(state.iterations()) * text.Text.size());
 }
 
+// Argument: the document's size in MB.
+void ExportPdf(benchmark::State& state, const char* sample)
+{
+    const TStyledText text = TStyledText::FromEditor(&Editor(state.range(0) * 1024 * 1024, sample));
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("out.pdf"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TPdfExporter::Export(text, QStringLiteral("bench.c"), path));
+    state.SetBytesProcessed(int64_t(state.iterations()) * text.Text.size());
+    state.counters["pdf_bytes"] = double(QFileInfo(path).size());
+}
+
 } // namespace
 
 BENCHMARK(ReadStyledText)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -84,6 +121,10 @@ BENCHMARK_CAPTURE(ExportFormat, HTML, TExporterFormat::HTML)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(ExportFormat, RTF, TExporterFormat::RTF)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ExportFormat, TeX, TExporterFormat::TEX)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ExportFormat, PDF, TExporterFormat::PDF)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ExportPdf, Spaces, CppSample)
+    ->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(ExportPdf, Tabs, TabbedCSample)
+    ->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char** argv)
 {

@@ -17,7 +17,9 @@
 #include "ui/ManagerForm.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QSplitter>
 
@@ -48,6 +50,7 @@ TDocumentPreview::TDocumentPreview(TManagerModule* manager)
     });
     connect(manager->ManagerForm()->PreviewSplitter, &QSplitter::splitterMoved, this,
             &TDocumentPreview::StorePreviewHeight);
+    qApp->installEventFilter(this);
 }
 
 bool TDocumentPreview::CanPreviewCurrentDocument() const
@@ -57,6 +60,27 @@ bool TDocumentPreview::CanPreviewCurrentDocument() const
         return false;
     const THighlighter* highlighter = TSyntaxModule::HighlighterOf(current->Editor());
     return (highlighter && highlighter->FriendlyName() == QStringLiteral("HTML")) || IsMarkdown(current->FilePath());
+}
+
+bool TDocumentPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    // The key goes to the focused widget first and then up to its parents:
+    // acted on once, at the first.
+    if (event->type() == QEvent::KeyRelease && watched->isWidgetType() && watched == QApplication::focusWidget()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const TManagerForm* area = FManager->ManagerForm();
+        if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && area->isAncestorOf(static_cast<QWidget*>(watched))
+            && area->PreviewPanel->isVisible())
+            // Once the key is handled: the focus may be in the browser it frees.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (FManager->ManagerForm()->PreviewPanel->isVisible())
+                        EditorPreviewAction->trigger();
+                },
+                Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void TDocumentPreview::EditorPreviewActionExecute()

@@ -29,6 +29,10 @@ public:
 
     QAction* EditorPreviewAction;
 
+protected:
+    // Releasing Escape in the editor area switches a shown preview off.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void EditorPreviewActionExecute();
     void SwitchOff();

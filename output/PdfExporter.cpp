@@ -1,5 +1,6 @@
 #include "output/PdfExporter.h"
 
+#include "output/PdfLinePainter.h"
 #include "output/StyledText.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QTextLayout>
 
 namespace {
 constexpr char ProductName[] = "Tovel Editor";
@@ -21,21 +21,6 @@ QFont FontOf(const TStyledText::TStyleLook& look)
     font.setStyleHint(QFont::TypeWriter);
     font.setPointSize(look.PointSize > 0 ? look.PointSize : 10);
     return font;
-}
-
-QTextCharFormat FormatOf(const TStyledText& text, int style)
-{
-    const TStyledText::TStyleLook& base = text.DefaultLook();
-    const TStyledText::TStyleLook& look = text.Differs(style) ? text.Looks[style] : base;
-    QTextCharFormat format;
-    format.setForeground(look.Foreground);
-    if (look.Background != base.Background)
-        format.setBackground(look.Background);
-    if (look.Bold)
-        format.setFontWeight(QFont::Bold);
-    format.setFontItalic(look.Italic);
-    format.setFontUnderline(look.Underline);
-    return format;
 }
 
 // Pages of a PDF with the title and a rule on top of each, filled line by
@@ -60,16 +45,16 @@ public:
 
     qreal Width() const { return FPage.width(); }
 
-    void Draw(QTextLayout& layout)
+    void Draw(const TPdfLinePainter& line)
     {
-        for (int i = 0; i < layout.lineCount(); ++i) {
-            const QTextLine line = layout.lineAt(i);
-            if (FY + line.height() > FPage.height() && FY > FBodyTop) {
+        for (int i = 0; i < line.RowCount(); ++i) {
+            const qreal height = line.RowHeight(i);
+            if (FY + height > FPage.height() && FY > FBodyTop) {
                 FWriter.newPage();
                 StartPage();
             }
-            line.draw(&FPainter, QPointF(0, FY - line.y()));
-            FY += line.height();
+            line.DrawRow(FPainter, i, FY);
+            FY += height;
         }
     }
 
@@ -121,24 +106,16 @@ QString TPdfExporter::Export(const TStyledText& text, const QString& title, cons
             return QCoreApplication::translate("TPdfExporter", "The PDF cannot be written.");
         const QFont font = FontOf(text.DefaultLook());
         TPdfPages pages(writer, painter, title, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        option.setTabStopDistance(QFontMetricsF(font, &writer).horizontalAdvance(u' ') * std::max(text.TabWidth, 1));
+        TPdfLinePainter painterOfLines(text, font, &writer, pages.Width());
 
-        // One layout per line of the document, its runs as formats.
+        // Each line of the document laid out by itself, its runs as parts.
         QString line;
-        QList<QTextLayout::FormatRange> formats;
+        QList<TPdfLinePainter::TPart> parts;
         const auto flush = [&] {
-            QTextLayout layout(line, font, &writer);
-            layout.setTextOption(option);
-            layout.setFormats(formats);
-            layout.beginLayout();
-            for (QTextLine textLine = layout.createLine(); textLine.isValid(); textLine = layout.createLine())
-                textLine.setLineWidth(pages.Width());
-            layout.endLayout();
-            pages.Draw(layout);
+            painterOfLines.Layout(line, parts);
+            pages.Draw(painterOfLines);
             line.clear();
-            formats.clear();
+            parts.clear();
         };
         const QByteArrayView bytes(text.Text);
         bool afterCr = false;
@@ -149,11 +126,10 @@ QString TPdfExporter::Export(const TStyledText& text, const QString& title, cons
                 return CancelledText();
             }
             const QString part = QString::fromUtf8(bytes.sliced(run.Start, run.Length));
-            const QTextCharFormat format = FormatOf(text, run.Style);
             qsizetype from = 0;
             const auto append = [&](qsizetype to) {
                 if (to > from) {
-                    formats.append({int(line.size()), int(to - from), format});
+                    parts.append({int(to - from), run.Style});
                     line += QStringView(part).mid(from, to - from);
                 }
                 from = to + 1;

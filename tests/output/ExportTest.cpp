@@ -19,6 +19,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -332,6 +333,87 @@ private slots:
         QCOMPARE(textLines.mid(textLines.indexOf(QStringLiteral("last red line"))),
                  QStringList({"last red line", "after CR LF", "after CR"}));
         QCOMPARE(textLines.count(QStringLiteral("notes.txt")), pages);
+    }
+
+    // Lines of Latin text are painted from glyphs shaped once, others (here
+    // ending in Greek) by a layout of their own: the same words land in the
+    // same places either way, kerned and tabbed alike.
+    void pdfLinesLookAlikeHoweverPainted_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("bold");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("plain") << QByteArray("int file = flow(x);") << QByteArray() << QByteArray();
+        QTest::newRow("kerning pairs") << QByteArray("AVATAR Tyre WAVE") << QByteArray(" LTA ") << QByteArray("To.");
+        QTest::newRow("tabs between styles") << QByteArray("a\tb") << QByteArray("\tbold\t") << QByteArray("c d");
+        QTest::newRow("accents") << QByteArray("caf\xC3\xA9") << QByteArray(" \xC3\x85ngstr\xC3\xB6m") << QByteArray(" na\xC3\xAFve");
+    }
+
+    void pdfLinesLookAlikeHoweverPainted()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, bold);
+        QFETCH(QByteArray, after);
+        TTestEnvironment environment;
+        const QList<std::pair<QByteArray, int>> line{{before, 0}, {bold, 5}, {after, 0}};
+        QList<std::pair<QByteArray, int>> pieces = line;
+        pieces.append({"\n", 0});
+        pieces += line;
+        pieces.append({" \xCE\xB1\xCE\xB2", 0});
+        const QString path = environment.Home() + QStringLiteral("/alike.pdf");
+        QCOMPARE(TPdfExporter::Export(TwoStyleText(pieces), QStringLiteral("alike"), path), QString());
+
+        // Rows of words from the top, each from the left: the title, the line
+        // painted from glyphs, the line laid out with the Greek word last.
+        QMap<qreal, QMap<qreal, TPdfText::TWord>> rows;
+        for (const TPdfText::TWord& word : TPdfText(path).Words())
+            rows[word.Top].insert(word.Left, word);
+        QCOMPARE(rows.size(), 3);
+        const QList<TPdfText::TWord> first = std::next(rows.cbegin())->values();
+        const QList<TPdfText::TWord> second = std::next(rows.cbegin(), 2)->values();
+        QCOMPARE(second.size(), first.size() + 1);
+        for (qsizetype i = 0; i < first.size(); ++i) {
+            QCOMPARE(second[i].Text, first[i].Text);
+            QVERIFY2(qAbs(first[i].Left - second[i].Left) < 0.01 && qAbs(first[i].Right - second[i].Right) < 0.01,
+                     qPrintable(QStringLiteral("%1: %2-%3, %4-%5")
+                                    .arg(first[i].Text)
+                                    .arg(first[i].Left)
+                                    .arg(first[i].Right)
+                                    .arg(second[i].Left)
+                                    .arg(second[i].Right)));
+        }
+    }
+
+    // A tab reaches the next stop of the tab width in spaces, from where
+    // the line starts: on the page as in the editor.
+    void pdfTabsStopEveryTabWidthSpaces_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<int>("tabWidth");
+        QTest::addColumn<int>("spaces");
+        QTest::newRow("leading tab") << QByteArray("\tmark") << 8 << 8;
+        QTest::newRow("tab after text") << QByteArray("ab\tmark") << 8 << 8;
+        QTest::newRow("two tabs") << QByteArray("\t\tmark") << 4 << 8;
+        QTest::newRow("wide tab") << QByteArray("\tmark") << 20 << 20;
+        QTest::newRow("tab in a bold run") << QByteArray("a\t\tmark") << 3 << 6;
+    }
+
+    void pdfTabsStopEveryTabWidthSpaces()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(int, tabWidth);
+        QFETCH(int, spaces);
+        TTestEnvironment environment;
+        TStyledText text = TwoStyleText({{"first\n", 0}, {line, line.startsWith('a') ? 5 : 0},
+                                         {"\n" + QByteArray(spaces, ' ') + "level", 0}});
+        text.TabWidth = tabWidth;
+        const QString path = environment.Home() + QStringLiteral("/tabs.pdf");
+        QCOMPARE(TPdfExporter::Export(text, QStringLiteral("tabs"), path), QString());
+        const TPdfText pdf(path);
+        const qreal mark = pdf.LeftOf(QStringLiteral("mark"));
+        const qreal level = pdf.LeftOf(QStringLiteral("level"));
+        QVERIFY2(mark > 0 && level > 0, qPrintable(pdf.Text()));
+        QVERIFY2(qAbs(mark - level) < 0.5, qPrintable(QStringLiteral("%1 %2").arg(mark).arg(level)));
     }
 
     // Stopped half-way, the export writes nothing: an older file of the name

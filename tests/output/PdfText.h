@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -37,6 +38,36 @@ public:
         const QRegularExpression pattern(QStringLiteral("^%1:\\s*(.*)$").arg(field),
                                          QRegularExpression::MultilineOption);
         return pattern.match(FInfo).captured(1).trimmed();
+    }
+
+    // A word of the first page and its box, in points.
+    struct TWord
+    {
+        QString Text;
+        qreal Left = 0;
+        qreal Right = 0;
+        qreal Top = 0;
+    };
+    QList<TWord> Words() const
+    {
+        const QString boxes = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"),
+                                                                QStringLiteral("1"), QStringLiteral("-l"),
+                                                                QStringLiteral("1"), FPath, QStringLiteral("-")});
+        static const QRegularExpression pattern(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+        QList<TWord> words;
+        for (const QRegularExpressionMatch& match : pattern.globalMatch(boxes))
+            words.append({match.captured(4), match.captured(1).toDouble(), match.captured(3).toDouble(),
+                          match.captured(2).toDouble()});
+        return words;
+    }
+    // The left edge of the first word `text` of the first page; -1 when none.
+    qreal LeftOf(const QString& text) const
+    {
+        for (const TWord& word : Words())
+            if (word.Text == text)
+                return word.Left;
+        return -1;
     }
 
     // Whether the first page shows any colour other than greys.

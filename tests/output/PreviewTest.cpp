@@ -16,6 +16,7 @@
 #include "ui/PageControl.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QImage>
@@ -202,6 +203,38 @@ private slots:
         QVERIFY(PaneShown(fixture));
         QVERIFY(action->isChecked());
         QCOMPARE(browsers.Views.size(), 2);
+    }
+
+    // Releasing Escape in the editor area switches a shown preview off, as
+    // the command does; with the pane hidden it leaves the setting alone.
+    void escapeSwitchesAShownPreviewOff()
+    {
+        TFakeBrowsers browsers;
+        TEditorFixture fixture;
+        fixture.Start();
+        // Focus moves only inside the active window.
+        QApplication::setActiveWindow(fixture.Form());
+        TEditorModule* markdown = fixture.Open(fixture.Environment().WriteFile("a.md", "text"));
+        fixture.Open(fixture.Environment().WriteFile("b.txt", "plain"))->Editor()->setFocus();
+        const auto releaseEscape = [] {
+            QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Escape);
+            QCoreApplication::processEvents();
+        };
+        QVERIFY(fixture.Manager()->ManagerForm()->isAncestorOf(QApplication::focusWidget()));
+        releaseEscape();
+        QVERIFY(TBehaviourConfig::Values.EditorPreviewEnable);
+
+        fixture.Manager()->ActivateEditor(markdown);
+        QVERIFY(PaneShown(fixture));
+        releaseEscape();
+        QVERIFY(!PaneShown(fixture));
+        QVERIFY(!TBehaviourConfig::Values.EditorPreviewEnable);
+        QVERIFY(!fixture.Manager()->DocumentPreview()->EditorPreviewAction->isChecked());
+        QVERIFY(!Fake(fixture));
+        // Once off, Escape does not switch it on again.
+        releaseEscape();
+        QVERIFY(!PaneShown(fixture));
+        QVERIFY(!TBehaviourConfig::Values.EditorPreviewEnable);
     }
 
     // As root the engine needs to be told to run without its sandbox; the
