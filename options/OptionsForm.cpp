@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -78,12 +79,10 @@ TOptionsForm::TOptionsForm(TManagerModule* manager, QWidget* parent)
     , FManager(manager)
 {
     setObjectName(QStringLiteral("OptionsForm"));
-    setMinimumSize(760, 592);
+    setMinimumSize(MinimumWidth, 592);
     setSizeGripEnabled(true);
     OptionsTabs->setObjectName(QStringLiteral("OptionsTabs"));
     EditorTabs->setObjectName(QStringLiteral("EditorTabs"));
-    OptionsTabs->setUsesScrollButtons(false);
-    EditorTabs->setUsesScrollButtons(false);
 
     CancelButton = new QPushButton(this);
     SaveButton = new QPushButton(this);
@@ -242,6 +241,17 @@ void TOptionsForm::RetranslateCaptions()
     ImportButton->setText(tr("Import"));
     ExportButton->setText(tr("Export"));
     UpdateCaption();
+    FitTabs();
+}
+
+void TOptionsForm::FitTabs()
+{
+    // Every tab in sight, in every language: Qt's tab bars keep one row.
+    // The sub-pages' tabs sit inside the frame of the pages' tabs.
+    constexpr int Frames = 16;
+    const int sides = layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    const int tabs = std::max(OptionsTabs->tabBar()->sizeHint().width(), EditorTabs->tabBar()->sizeHint().width());
+    setMinimumWidth(std::max(MinimumWidth, tabs + sides + Frames));
 }
 
 void TOptionsForm::UpdateCaption()

@@ -61,10 +61,13 @@ private:
     void AddPage(QTabWidget* tabs, TOptionsPage* page, const char* caption);
     void RetranslateCaptions();
     void UpdateCaption();
+    void FitTabs();
     void RestorePlacement();
     void StorePlacement();
     void ImportButtonClick();
     void ExportButtonClick();
+
+    static constexpr int MinimumWidth = 760;
 
     TManagerModule* FManager;
     QList<TOptionsPage*> FPages;
