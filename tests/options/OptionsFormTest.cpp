@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -321,6 +322,9 @@ private slots:
             list->setCurrentItem(spanish.first());
             QCOMPARE(TI18nModule::Instance()->Language(), "es-ES");
             QCOMPARE(form.OptionsTabs->tabText(TOptionsForm::InterfacePage), "Interfaz");
+            // The longer captions still all show.
+            QCoreApplication::processEvents(); // the language change reaches the dialog as an event
+            QVERIFY(form.minimumWidth() > form.OptionsTabs->tabBar()->sizeHint().width());
             form.reject();
         }
         QCOMPARE(TI18nModule::Instance()->Language(), "es-ES");
