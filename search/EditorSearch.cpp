@@ -122,40 +122,75 @@ void TEditorSearch::Select(const TFound& found)
 qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
 {
     TEditorBuffer buffer(FEditor);
-    QByteArrayView text = buffer.Text();
-    QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
-                                            : FSearcher.FindAll(text, position, FScope.End);
+    const QByteArrayView text = buffer.Text();
+    const QList<TSearchMatch> matches = FBackward ? FSearcher.FindAll(text, FScope.Start, position)
+                                                  : FSearcher.FindAll(text, position, FScope.End);
     if (!FSearcher.MatchError().isEmpty())
         return -1;
     const qsizetype count = matches.size();
     if (count == 0)
         return 0;
 
-    // The new text from the first match to the last, put in with one
-    // replacement: the control's cost for each change grows with the whole
-    // document, so a change per match (or per piece) costs far more than
-    // building the text once, and its undo would too.
-    const qsizetype start = matches.first().Start;
-    const qsizetype end = matches.last().End();
+    // The new text goes in piece by piece, each piece from its first match
+    // to its last: the undo record keeps the removed and the inserted text
+    // in any case, so building the whole new text first would add a third
+    // copy. Each piece is read from the control just before it is replaced;
+    // the pieces before it have moved it by `shift` bytes.
+    const QList<TPiece> pieces = Pieces(text, matches);
+
+    // A plain replacement's size is known: the control grows to it at once
+    // (growing on the way would hold the old and the new buffer together).
+    // This moves the text, so `text` is not read again.
     qsizetype matched = 0;
-    for (const TSearchMatch& match : std::as_const(matches))
+    for (const TSearchMatch& match : matches)
         matched += match.Length;
-    // A plain replacement's size is known: the control grows to it before
-    // the new text takes memory too.
-    const qsizetype estimate = end - start - matched + count * replace.size();
-    buffer.Reserve(buffer.Length() - long(end - start) + long(estimate));
-    text = buffer.Text();
-    QByteArray result;
-    result.reserve(estimate);
-    qsizetype done = start;
-    for (const TSearchMatch& match : std::as_const(matches)) {
-        result.append(text.sliced(done, match.Start - done));
-        FSearcher.AppendReplacement(result, text, match, replace);
-        done = match.End();
+    buffer.Reserve(buffer.Length() - long(matched) + long(count * replace.size()));
+
+    const TEditorBuffer::TLargeChange change(buffer);
+    long shift = 0;
+    for (const TPiece& piece : pieces) {
+        const QByteArrayView view = buffer.Bytes({long(piece.Context.Start) + shift, long(piece.Context.End) + shift});
+        const qsizetype start = matches[piece.First].Start;
+        const qsizetype end = matches[piece.Last - 1].End();
+        QByteArray result;
+        result.reserve(end - start + (piece.Last - piece.First) * replace.size());
+        qsizetype done = start;
+        for (qsizetype i = piece.First; i < piece.Last; ++i) {
+            const TSearchMatch match{matches[i].Start - piece.Context.Start, matches[i].Length};
+            result.append(view.sliced(done - piece.Context.Start, matches[i].Start - done));
+            FSearcher.AppendReplacement(result, view, match, replace);
+            done = matches[i].End();
+        }
+        buffer.ReplaceRange({long(start) + shift, long(end) + shift}, result);
+        shift += long(result.size() - (end - start));
     }
-    matches = {};
-    buffer.ReplaceLargeRange({long(start), long(end)}, result);
-    buffer.SetEmptySelection(FBackward ? long(start) : long(start + result.size()));
+    buffer.SetEmptySelection(FBackward ? long(matches.first().Start) : long(matches.last().End()) + shift);
     buffer.ScrollToCaret();
     return count;
+}
+
+QList<TEditorSearch::TPiece> TEditorSearch::Pieces(QByteArrayView text, const QList<TSearchMatch>& matches)
+{
+    // A regular expression's replacement may look at the rest of the match's
+    // line, so a piece ends only where a line break comes before the next
+    // match, and sees the unchanged text up to that match.
+    const auto lineBreakBetween = [text](qsizetype from, qsizetype to) {
+        const QByteArrayView gap = text.sliced(from, to - from);
+        return gap.contains('\n') || gap.contains('\r');
+    };
+    QList<TPiece> pieces;
+    TPiece piece;
+    for (qsizetype i = 1; i < matches.size(); ++i) {
+        const qsizetype start = matches[piece.First].Start;
+        if (matches[i].Start - start < PieceBytes || !lineBreakBetween(matches[i - 1].End(), matches[i].Start))
+            continue;
+        piece.Last = i;
+        piece.Context.End = matches[i].Start;
+        pieces.append(piece);
+        piece = {.First = i, .Last = 0, .Context = {matches[i - 1].End(), 0}};
+    }
+    piece.Last = matches.size();
+    piece.Context.End = text.size();
+    pieces.append(piece);
+    return pieces;
 }

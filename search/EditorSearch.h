@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QFlags>
+#include <QList>
 #include <QtGlobal>
 #include <QString>
 
@@ -8,6 +10,7 @@
 
 class QsciScintilla;
 class TSearcher;
+struct TSearchMatch;
 
 // The editor's own search and replace: finds a query in the document with
 // a searcher, selects what it finds and, when replacing, asks for a decision
@@ -16,6 +19,9 @@ class TSearcher;
 class TEditorSearch
 {
 public:
+    // Replace all puts in about this many bytes at a time.
+    static constexpr qsizetype PieceBytes = 1 << 20;
+
     // The option set, with the values the saved options were given.
     enum TOption {
         MatchCase = 1,
@@ -75,6 +81,20 @@ private:
     // Replaces every match of the scope from `position` on (backwards: up
     // to it) without asking; returns how many, or -1 when the search failed.
     qsizetype ReplaceRest(long position, const QByteArray& replace);
+
+    // Matches [First, Last) replaced at once, and the bytes around them a
+    // replacement may look at.
+    struct TPiece
+    {
+        qsizetype First = 0;
+        qsizetype Last = 0;
+        struct
+        {
+            qsizetype Start = 0;
+            qsizetype End = 0;
+        } Context;
+    };
+    static QList<TPiece> Pieces(QByteArrayView text, const QList<TSearchMatch>& matches);
 
     QsciScintilla* FEditor;
     TSearcher& FSearcher;

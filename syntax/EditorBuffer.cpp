@@ -221,16 +221,22 @@ void TEditorBuffer::InsertBlock(QByteArrayView utf8)
         Select({Send(Sci::SCI_GETANCHOR), caret + firstLength, selection.Mode});
 }
 
-void TEditorBuffer::ReplaceLargeRange(TRange range, QByteArrayView utf8)
+TEditorBuffer::TLargeChange::TLargeChange(TEditorBuffer& buffer)
+    : FBuffer(buffer)
+    , FLines(buffer.LineCount())
+    , FEventMask(buffer.Send(Sci::SCI_GETMODEVENTMASK))
 {
-    const long lines = LineCount();
-    const long mask = Send(Sci::SCI_GETMODEVENTMASK);
-    Send(Sci::SCI_SETMODEVENTMASK, 0);
-    ReplaceRange(range, utf8);
-    Send(Sci::SCI_SETMODEVENTMASK, Unsigned(mask));
-    emit FEditor->textChanged();
-    if (LineCount() != lines)
-        emit FEditor->linesChanged();
+    FBuffer.Send(Sci::SCI_SETMODEVENTMASK, 0);
+    FBuffer.BeginUndoAction();
+}
+
+TEditorBuffer::TLargeChange::~TLargeChange()
+{
+    FBuffer.EndUndoAction();
+    FBuffer.Send(Sci::SCI_SETMODEVENTMASK, Unsigned(FEventMask));
+    emit FBuffer.FEditor->textChanged();
+    if (FBuffer.LineCount() != FLines)
+        emit FBuffer.FEditor->linesChanged();
 }
 
 void TEditorBuffer::Reserve(long length)

@@ -108,10 +108,23 @@ public:
     void InsertBlock(QByteArrayView utf8);
     // Replaces `range` with `utf8` as one undo step.
     void ReplaceRange(TRange range, QByteArrayView utf8);
-    // The same for megabytes: the control's change notifications would each
-    // carry a copy of the removed and the inserted text, so they are held
-    // back, and the editor's text and lines signals tell of the change once.
-    void ReplaceLargeRange(TRange range, QByteArrayView utf8);
+    // Edits of megabytes, made while one lives, are one undo step. The
+    // control's change notifications would each carry a copy of the removed
+    // and the inserted text, so they are held back, and the editor's text
+    // and lines signals tell of all the edits once, at its end.
+    class TLargeChange
+    {
+    public:
+        explicit TLargeChange(TEditorBuffer& buffer);
+        ~TLargeChange();
+        TLargeChange(const TLargeChange&) = delete;
+        TLargeChange& operator=(const TLargeChange&) = delete;
+
+    private:
+        TEditorBuffer& FBuffer;
+        long FLines;
+        long FEventMask;
+    };
     // Makes room for a text of `length` bytes at once, before a large change
     // needs it (growing then would hold the old and the new buffers together).
     void Reserve(long length);

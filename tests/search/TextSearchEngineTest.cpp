@@ -2,6 +2,7 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
+#include "search/EditorSearch.h"
 #include "search/ReplacesForm.h"
 #include "search/SearchCommands.h"
 #include "search/SearchLineMarker.h"
@@ -12,6 +13,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -282,21 +284,46 @@ private slots:
         QCOMPARE(f.Editor()->text(), text);
     }
 
-    // Over a hundred thousand matches: one undo step, the exact text back,
-    // and the caret after the last replacement.
+    // Over a hundred thousand matches, put in as several pieces: one undo
+    // step, the exact text back, and the caret after the last replacement.
+    // A regular expression sees the whole line of a match at a piece's start.
+    void replaceAllIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("regExp");
+        QTest::addColumn<QString>("replaceText");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("substitute");
+        QTest::addColumn<QString>("lastReplacement");
+        QTest::newRow("plain") << "FOO" << false << QString::fromUtf8("bär") << "(?i)foo" << QString::fromUtf8("bär")
+                               << QString::fromUtf8("bär");
+        QTest::newRow("groups after a look behind")
+            << QString::fromUtf8("(?<=and é )(f)(o+)") << true << "$2$1" << QString::fromUtf8("(?<=and é )(f)(o+)")
+            << "\\2\\1" << QString::fromUtf8("é oof");
+        QTest::newRow("line start") << "^(\\w+) (\\d+)" << true << "$2 $1"
+                                    << "(?m)^(\\w+) (\\d+)" << "\\2 \\1" << "79999 line";
+    }
     void replaceAllIsOneUndoStep()
     {
+        QFETCH(QString, query);
+        QFETCH(bool, regExp);
+        QFETCH(QString, replaceText);
+        QFETCH(QString, pattern);
+        QFETCH(QString, substitute);
+        QFETCH(QString, lastReplacement);
         QString text;
-        for (int i = 0; i < 60000; ++i)
+        for (int i = 0; i < 80000; ++i)
             text += QString::fromUtf8("line %1 with foo and é foo\n").arg(i);
+        QVERIFY(text.toUtf8().size() > 2 * TEditorSearch::PieceBytes);
         TSearchFixture f(text);
         f.Commands()->SetIsRapidReplace(true);
-        QCOMPARE(f.Search("FOO", true, QString::fromUtf8("bär")), TResult::Found);
-        QString expected = text;
-        expected.replace("foo", QString::fromUtf8("bär"));
+        f.Engine().RegExp = regExp;
+        QCOMPARE(f.Search(query, true, replaceText), TResult::Found);
+        const QString expected = QString(text).replace(QRegularExpression(pattern), substitute);
         QCOMPARE(f.Editor()->text(), expected);
         const QByteArray bytes = expected.toUtf8();
-        QCOMPARE(TEditorBuffer(f.Editor()).Caret(), bytes.lastIndexOf(QString::fromUtf8("bär").toUtf8()) + 4);
+        const QByteArray last = lastReplacement.toUtf8();
+        QCOMPARE(TEditorBuffer(f.Editor()).Caret(), bytes.lastIndexOf(last) + last.size());
         QVERIFY(f.Editor()->isUndoAvailable());
         f.Editor()->undo();
         QCOMPARE(f.Editor()->text(), text);
