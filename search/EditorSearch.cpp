@@ -5,6 +5,24 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
+
+namespace {
+// The starts of the lines with a marker, from the line of `from` up to `to`.
+QList<qsizetype> MarkedLineStarts(const TEditorBuffer& buffer, qsizetype from, qsizetype to)
+{
+    QList<qsizetype> starts;
+    for (long line = buffer.NextMarkedLine(buffer.LineOf(long(from))); line >= 0;
+         line = buffer.NextMarkedLine(line + 1)) {
+        const long start = buffer.LineStart(line);
+        if (start >= to)
+            break;
+        starts.append(start);
+    }
+    return starts;
+}
+} // namespace
+
 TEditorSearch::TEditorSearch(QsciScintilla* editor, TSearcher& searcher)
     : FEditor(editor)
     , FSearcher(searcher)
@@ -136,7 +154,8 @@ qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
     // in any case, so building the whole new text first would add a third
     // copy. Each piece is read from the control just before it is replaced;
     // the pieces before it have moved it by `shift` bytes.
-    const QList<TPiece> pieces = Pieces(text, matches);
+    const QList<TPiece> pieces =
+        Pieces(text, matches, MarkedLineStarts(buffer, matches.first().Start, matches.last().End()));
 
     // A plain replacement's size is known: the control grows to it at once
     // (growing on the way would hold the old and the new buffer together).
@@ -169,20 +188,33 @@ qsizetype TEditorSearch::ReplaceRest(long position, const QByteArray& replace)
     return count;
 }
 
-QList<TEditorSearch::TPiece> TEditorSearch::Pieces(QByteArrayView text, const QList<TSearchMatch>& matches)
+QList<TEditorSearch::TPiece> TEditorSearch::Pieces(QByteArrayView text, const QList<TSearchMatch>& matches,
+                                                   const QList<qsizetype>& markedLineStarts)
 {
     // A regular expression's replacement may look at the rest of the match's
     // line, so a piece ends only where a line break comes before the next
     // match, and sees the unchanged text up to that match.
+    // A piece that takes in a line break merges the next line into the
+    // first, with its markers (bookmarks among them), and one put in at a
+    // line's start pushes that line's markers down: marked lines stand
+    // between pieces, and a piece that starts a marked line holds one match.
     const auto lineBreakBetween = [text](qsizetype from, qsizetype to) {
         const QByteArrayView gap = text.sliced(from, to - from);
         return gap.contains('\n') || gap.contains('\r');
     };
     QList<TPiece> pieces;
     TPiece piece;
+    qsizetype marked = 0;
     for (qsizetype i = 1; i < matches.size(); ++i) {
-        const qsizetype start = matches[piece.First].Start;
-        if (matches[i].Start - start < PieceBytes || !lineBreakBetween(matches[i - 1].End(), matches[i].Start))
+        while (marked < markedLineStarts.size() && markedLineStarts[marked] <= matches[i - 1].End())
+            ++marked;
+        const bool keepsAMarkedLine =
+            (marked < markedLineStarts.size() && markedLineStarts[marked] <= matches[i].Start)
+            || (i == piece.First + 1
+                && std::binary_search(markedLineStarts.begin(), markedLineStarts.end(), matches[piece.First].Start));
+        const bool full = matches[i].Start - matches[piece.First].Start >= PieceBytes
+                          && lineBreakBetween(matches[i - 1].End(), matches[i].Start);
+        if (!keepsAMarkedLine && !full)
             continue;
         piece.Last = i;
         piece.Context.End = matches[i].Start;

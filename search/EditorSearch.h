@@ -94,7 +94,8 @@ private:
             qsizetype End = 0;
         } Context;
     };
-    static QList<TPiece> Pieces(QByteArrayView text, const QList<TSearchMatch>& matches);
+    static QList<TPiece> Pieces(QByteArrayView text, const QList<TSearchMatch>& matches,
+                                const QList<qsizetype>& markedLineStarts);
 
     QsciScintilla* FEditor;
     TSearcher& FSearcher;

@@ -352,6 +352,11 @@ long TEditorBuffer::NextMarker(long fromLine, int marker) const
     return Send(Sci::SCI_MARKERNEXT, Unsigned(fromLine), long(1ul << marker));
 }
 
+long TEditorBuffer::NextMarkedLine(long fromLine) const
+{
+    return Send(Sci::SCI_MARKERNEXT, Unsigned(fromLine), -1);
+}
+
 void TEditorBuffer::ClearMarker(int marker)
 {
     FEditor->markerDeleteAll(marker);

@@ -166,6 +166,8 @@ public:
     void AddMarker(long line, int marker);
     // The first line from `fromLine` on with the marker, or -1.
     long NextMarker(long fromLine, int marker) const;
+    // The first line from `fromLine` on with any marker, or -1.
+    long NextMarkedLine(long fromLine) const;
     void ClearMarker(int marker);
     void DeleteMarker(long line, int marker);
     bool HasMarker(long line, int marker) const;

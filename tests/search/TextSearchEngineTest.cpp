@@ -8,6 +8,7 @@
 #include "search/SearchLineMarker.h"
 #include "search/TextSearchEngine.h"
 #include "syntax/EditorBuffer.h"
+#include "ui/Bookmarks.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
 
@@ -328,6 +329,36 @@ private slots:
         f.Editor()->undo();
         QCOMPARE(f.Editor()->text(), text);
         QVERIFY(!f.Editor()->isUndoAvailable());
+    }
+
+    // Bookmarks on lines between the first match and the last stay on their
+    // lines, also on a line that starts with a match.
+    void replaceAllKeepsBookmarkedLines()
+    {
+        TSearchFixture f("foo 1\nfoo 2\nfoo 3\nfoo 4\nfoo 5\n");
+        const auto mark = [&f](int line, int number) {
+            f.Editor()->setCursorPosition(line, 0);
+            TBookmarks::Set(f.Editor(), number);
+        };
+        mark(0, 4);
+        mark(1, 1);
+        mark(3, 2);
+        mark(4, 3);
+        f.Editor()->setCursorPosition(0, 0);
+        f.Commands()->SetIsRapidReplace(true);
+        QCOMPARE(f.Search("foo", true, "bar"), TResult::Found);
+        QCOMPARE(f.Editor()->text(), QString("bar 1\nbar 2\nbar 3\nbar 4\nbar 5\n"));
+        const auto bookmarkLine = [&f](int number) {
+            int line = -1;
+            int index = -1;
+            if (TBookmarks::Go(f.Editor(), number))
+                f.Editor()->getCursorPosition(&line, &index);
+            return line;
+        };
+        QCOMPARE(bookmarkLine(1), 1);
+        QCOMPARE(bookmarkLine(2), 3);
+        QCOMPARE(bookmarkLine(3), 4);
+        QCOMPARE(bookmarkLine(4), 0);
     }
 
     // Nothing is replaced by itself: every match is skipped, unasked, and
