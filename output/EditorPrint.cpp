@@ -8,12 +8,33 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <algorithm>
+
 namespace {
 // Scintilla's print colour modes.
 constexpr int BlackOnWhite = 2;
 constexpr int ColourOnWhite = 3;
 constexpr int LineNumberStyle = 33;
 constexpr int MarginCount = 5;
+
+// The text a print holds: the whole text, or each range of the selection in
+// the text's order (a block selection has one a line, empty ones too).
+QList<TEditorBuffer::TRange> PrintedRanges(const TEditorBuffer& source, bool selectionOnly)
+{
+    if (!selectionOnly)
+        return {{0, source.Length()}};
+    const TEditorBuffer::TSelectionMode mode = source.Selection().Mode;
+    const bool block = mode == TEditorBuffer::TSelectionMode::Rectangle || mode == TEditorBuffer::TSelectionMode::Thin;
+    QList<TEditorBuffer::TRange> ranges;
+    for (int i = 0; i < source.SelectionCount(); ++i) {
+        const TEditorBuffer::TRange range = source.SelectedRange(i);
+        if (block || range.Length() > 0)
+            ranges.append(range);
+    }
+    std::sort(ranges.begin(), ranges.end(),
+              [](const TEditorBuffer::TRange& a, const TEditorBuffer::TRange& b) { return a.Start < b.Start; });
+    return ranges;
+}
 }
 
 TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool selectionOnly,
@@ -24,22 +45,32 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     , FStarted(QDateTime::currentDateTime())
 {
     const TEditorBuffer source(editor);
-    const TEditorBuffer::TRange range =
-        selectionOnly ? source.SelectedRange(0) : TEditorBuffer::TRange{0, source.Length()};
-    const QList<TEditorBuffer::TStyleRun> runs = source.StyleRuns(range);
+    const QList<TEditorBuffer::TRange> ranges = PrintedRanges(source, selectionOnly);
+    const QByteArray lineBreak = source.LineBreakBytes();
+    long length = 0;
+    for (const TEditorBuffer::TRange& range : ranges)
+        length += range.Length() + long(lineBreak.size());
 
     // A view of its own: printing changes the looks and margins of its view,
     // and the lexer belongs to the document, so the editor's is not shared.
     FView->setUtf8(true);
     {
-        TEditorBuffer::TLoading loading(FView.get(), range.Length());
-        loading.Append(source.Bytes(range));
+        TEditorBuffer::TLoading loading(FView.get(), length);
+        for (qsizetype i = 0; i < ranges.size(); ++i) {
+            if (i > 0)
+                loading.Append(lineBreak);
+            loading.Append(source.Bytes(ranges[i]));
+        }
     }
     TEditorBuffer view(FView.get());
     view.StyleByProgram();
     view.StartStyling(0);
-    for (const TEditorBuffer::TStyleRun& run : runs)
-        view.SetStyling(run.Length, run.Style);
+    for (qsizetype i = 0; i < ranges.size(); ++i) {
+        if (i > 0)
+            view.SetStyling(long(lineBreak.size()), TEditorBuffer::DefaultStyle);
+        for (const TEditorBuffer::TStyleRun& run : source.StyleRuns(ranges[i]))
+            view.SetStyling(run.Length, run.Style);
+    }
 
     const TEditorBuffer::TStyleLook base = source.StyleLook(TEditorBuffer::DefaultStyle);
     view.SetStyleLook(TEditorBuffer::DefaultStyle, base);

@@ -143,6 +143,8 @@ public:
     long LineEnd(long line) const;
     // Its length in bytes, its break included.
     long LineLength(long line) const;
+    // The bytes of the line break new lines get.
+    QByteArray LineBreakBytes() const;
 
     // The main selection. Selecting in a mode other than the stream one also
     // makes plain caret moves extend the selection, as in Scintilla.
@@ -274,7 +276,6 @@ public:
 
 private:
     void InsertAt(long position, QByteArrayView utf8);
-    QByteArray LineBreakBytes() const;
     long Send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
 
     QsciScintilla* FEditor;

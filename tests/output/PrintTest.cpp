@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -130,27 +131,48 @@ private slots:
         TPrintConfig::ResetToDefaults();
     }
 
+    // A block selection prints each of its lines.
+    void selectionPrintsOnlyTheSelectedText_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("stream") << false << QStringList{QStringLiteral("CHOSEN words")};
+        QTest::newRow("block") << true << QStringList{QStringLiteral("CHOSEN"), QStringLiteral("WORDS2")};
+    }
     void selectionPrintsOnlyTheSelectedText()
     {
+        QFETCH(bool, block);
+        QFETCH(QStringList, printed);
         TEditorFixture fixture;
         fixture.Start();
         TEditorModule* module = fixture.Manager()->CurrentModule();
-        module->SetText(QStringLiteral("before the selection\nstart CHOSEN words end\nafter it\n"));
+        module->SetText(QStringLiteral("before the selection\nstart CHOSEN words end\nafter WORDS2 it\n"));
         TPrintCommands* commands = fixture.Manager()->PrintCommands();
         fixture.Manager()->MainActions()->UpdateActions();
         QVERIFY(!commands->PrintSelectionAction->isEnabled());
 
-        module->Editor()->setSelection(1, 6, 1, 18);
+        QsciScintilla* editor = module->Editor();
+        if (block) {
+            // A block from "CHOSEN" down to "WORDS2", dragged with Alt.
+            const auto point = [editor](int line, int index) {
+                const long position = editor->positionFromLineIndex(line, index);
+                return QPoint(int(editor->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, position)),
+                              int(editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, position)) + 2);
+            };
+            QWidget* viewport = editor->viewport();
+            QTest::mousePress(viewport, Qt::LeftButton, Qt::AltModifier, point(1, 6));
+            QTest::mouseMove(viewport, point(2, 12));
+            QTest::mouseRelease(viewport, Qt::LeftButton, Qt::AltModifier, point(2, 12));
+        } else {
+            editor->setSelection(1, 6, 1, 18);
+        }
         fixture.Manager()->MainActions()->UpdateActions();
         QVERIFY(commands->PrintSelectionAction->isEnabled());
         const QString path = PrintToPdf(fixture, QStringLiteral("selection.pdf"));
         commands->PrintSelectionAction->trigger();
-        const QStringList lines = TPdfText(path).Lines();
-        QVERIFY2(lines.contains(QStringLiteral("CHOSEN words")), qPrintable(lines.join(u'|')));
-        for (const QString& line : lines)
-            QVERIFY2(!line.contains(QStringLiteral("before")) && !line.contains(QStringLiteral("end"))
-                         && !line.contains(QStringLiteral("after")),
-                     qPrintable(line));
+        QStringList lines = TPdfText(path).Lines();
+        lines.removeIf([](const QString& line) { return !line.contains(QRegularExpression(QStringLiteral("[A-Z]{2}"))); });
+        QCOMPARE(lines, printed);
     }
 
     void aPrinterThatCannotStartIsReported()
