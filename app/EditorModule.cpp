@@ -1,6 +1,7 @@
 #include "app/EditorModule.h"
 
 #include "base/Encodings.h"
+#include "syntax/EditorBuffer.h"
 #include "syntax/EditorSettings.h"
 #include "syntax/LongLineView.h"
 #include "ui/Bookmarks.h"
@@ -164,7 +165,8 @@ void TEditorModule::SetModified(bool modified)
 
 void TEditorModule::SetText(const QString& text)
 {
-    FEditor->setText(text);
+    // Unlike the control's own, this takes null characters too.
+    TEditorBuffer(FEditor).SetText(text.toUtf8());
     TLongLineView::Update(FEditor);
     FLineBreak = TLineBreaks::Detect(text);
 }

@@ -131,6 +131,12 @@ void TEditorBuffer::ReplaceText(QByteArrayView utf8)
     ReplaceRange({0, Length()}, utf8);
 }
 
+void TEditorBuffer::SetText(QByteArrayView utf8)
+{
+    ReplaceText(utf8);
+    Send(Sci::SCI_EMPTYUNDOBUFFER);
+}
+
 void TEditorBuffer::ReplaceRange(TRange range, QByteArrayView utf8)
 {
     // Replacing a target is one undo step and, unlike setting the text, takes

@@ -98,6 +98,8 @@ public:
     long CharacterCount(TRange range) const;
     // Replaces the whole text with `utf8`, byte for byte, as one undo step.
     void ReplaceText(QByteArrayView utf8);
+    // The same, leaving nothing to undo: a text that starts a document.
+    void SetText(QByteArrayView utf8);
     // Appends `utf8` as a new last line, after a line break of the
     // document's kind unless the text is empty or already ends with one.
     void AppendLine(QByteArrayView utf8);

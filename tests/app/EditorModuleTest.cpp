@@ -137,8 +137,9 @@ private slots:
         QVERIFY(!module.IsModified());
     }
 
-    // A text set whole (the clipboard document) takes its break style from
-    // CR and LF alone; U+2028 is saved as the character it is.
+    // A text set whole (the clipboard document, a fetched page) takes its
+    // break style from CR and LF alone; U+2028 is saved as the character it
+    // is, and a null character does not end the text.
     void setTextTakesItsLineBreaks_data()
     {
         QTest::addColumn<QString>("text");
@@ -152,6 +153,8 @@ private slots:
         QTest::newRow("CR and U+2028, Unicode") << QString::fromUtf8("a\rb\u2028") << int(TEncodings::UnicodeTag)
                                                 << int(TLineBreak::CR)
                                                 << QByteArray("\xFF\xFE" "a\0\r\0b\0\x28\x20", 10);
+        QTest::newRow("a null character") << QString::fromUtf8("a\0b\n", 4) << int(TEncodings::UTF8NoBOMTag)
+                                          << int(TLineBreak::LF) << QByteArray("a\0b\n", 4);
     }
 
     void setTextTakesItsLineBreaks()
@@ -164,6 +167,7 @@ private slots:
         QTabWidget tabs;
         TEditorModule module(&tabs);
         module.SetText(text);
+        QVERIFY(!module.Editor()->isUndoAvailable());
         module.SetEncoding(TEncodings::FromTag(encoding));
         QCOMPARE(int(module.LineBreak()), lineBreak);
 
