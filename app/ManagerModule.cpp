@@ -132,7 +132,11 @@ TManagerModule::~TManagerModule()
     TPluginsConfig::SaveConfig();
     delete std::exchange(FPluginCommands, nullptr);
 
-    // Nothing may react to the tabs while they go.
+    // Nothing may react to the tabs while they go, nor to the events their
+    // going sends: commands watching the whole program's events read the
+    // forms deleted below.
+    for (QObject* object : findChildren<QObject*>())
+        qApp->removeEventFilter(object);
     FManagerForm->EditorTabs->disconnect(this);
     FManagerForm->EditorTabs->TabBar()->disconnect(this);
     FManagerForm->UserTabs->TabBar()->disconnect(this);

@@ -51,7 +51,7 @@ void Write(const QString& path, const QByteArray& bytes)
 // empty file and a name outside ASCII.
 void FillConfig(const QString& config)
 {
-    Write(config + "Ini/Editor.ini", QByteArray("\xff\xfe[\0E\0]\0\r\0\n\0", 14));
+    Write(config + "Ini/Editor.ini", QByteArray("\xff\xfe[\0E\0]\0\r\0\n\0", 12));
     Write(config + "Ini/Remote.ini", QByteArray(3000, 'r'));
     Write(config + "Syntax/Themes/Dark/Python/Definition.ini", "[Style]\nComment=1\n");
     Write(config + "Correct/empty.txt", "");
