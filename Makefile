@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test install package fuzz bench clean
+.PHONY: all deps configure build run test asan install package fuzz bench clean
 
 all: build
 
@@ -23,6 +23,19 @@ run: build
 # runs here, not yet explained.
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+
+# The test suites built with the address sanitizer, in their own folder (not
+# part of `make test`: the build takes a quarter of an hour on two cores).
+# The install suite is left out; WebEngine's own allocations mismatch their
+# deletes inside the library, which is not ours to mend.
+ASAN_DIR ?= build-asan
+asan: deps
+	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer -O1" -DCMAKE_C_FLAGS="-fsanitize=address" \
+	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address" >/dev/null
+	@cmake --build $(ASAN_DIR) -j $(JOBS)
+	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0 \
+	  ctest --output-on-failure -j $(JOBS) -E '^install$$'
 
 # Installs under PREFIX (DESTDIR is honoured); the program lands in lib/tovel-editor/.
 PREFIX ?= /usr/local
