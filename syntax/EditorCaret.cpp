@@ -154,7 +154,7 @@ bool TEditorCaret::eventFilter(QObject* watched, QEvent* event)
     if (watched == FEditor && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         RestartBlink();
         update();
-    } else if (watched == FEditor->viewport() && event->type() == QEvent::Resize && FPainted) {
+    } else if (event->type() == QEvent::Resize && FPainted && watched == FEditor->viewport()) {
         UpdateGeometry();
     }
     return QWidget::eventFilter(watched, event);

@@ -179,7 +179,8 @@ void TEditorGutter::UpdateGeometry()
 
 bool TEditorGutter::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == FEditor->viewport() && event->type() == QEvent::Resize)
+    // The type first: the editor is asked for nothing while it is destroyed.
+    if (event->type() == QEvent::Resize && watched == FEditor->viewport())
         UpdateGeometry();
     return QWidget::eventFilter(watched, event);
 }

@@ -221,10 +221,11 @@ void TEditorSettings::EditorModified(int, int type)
 
 bool TEditorSettings::eventFilter(QObject* watched, QEvent* event)
 {
+    // The type first: the editor is asked for nothing while it is destroyed.
     const QEvent::Type type = event->type();
-    if (watched != FEditor->viewport()
-        || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick
-            && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease))
+    if ((type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove
+         && type != QEvent::MouseButtonRelease)
+        || watched != FEditor->viewport())
         return QObject::eventFilter(watched, event);
 
     auto* mouse = static_cast<QMouseEvent*>(event);
