@@ -303,6 +303,8 @@ private slots:
             << "\\2\\1" << QString::fromUtf8("é oof");
         QTest::newRow("line start") << "^(\\w+) (\\d+)" << true << "$2 $1"
                                     << "(?m)^(\\w+) (\\d+)" << "\\2 \\1" << "79999 line";
+        // The empty line after the last line break is a line too.
+        QTest::newRow("empty matches") << "^" << true << "> " << "(?m)^|\\z" << "> " << "> ";
     }
     void replaceAllIsOneUndoStep()
     {
