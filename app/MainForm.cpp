@@ -122,6 +122,14 @@ void TMainForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
+    // Files that came while the user answered (forwarded by another copy,
+    // dropped) were asked for after the close: the program stays for them,
+    // with the documents the user let go closed.
+    if (FManager && FManager->CommandGuard()->Waiting() > 0) {
+        FManager->SetClosingProgram(false);
+        event->ignore();
+        return;
+    }
     FormClose();
     event->accept();
 }

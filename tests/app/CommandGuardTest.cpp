@@ -74,13 +74,16 @@ private slots:
     {
         QTest::addColumn<QString>("arrival");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        QTest::newRow("command line, No ends the program") << "command line" << QMessageBox::No;
-        QTest::newRow("command line, Cancel keeps it") << "command line" << QMessageBox::Cancel;
+        QTest::newRow("command line, No") << "command line" << QMessageBox::No;
+        QTest::newRow("command line, Cancel") << "command line" << QMessageBox::Cancel;
+        QTest::newRow("drop on the window, No") << "window drop" << QMessageBox::No;
         QTest::newRow("drop on the window, Cancel") << "window drop" << QMessageBox::Cancel;
         QTest::newRow("drop on the editor, Cancel") << "editor drop" << QMessageBox::Cancel;
     }
 
-    // A document the user emptied is asked about at exit; a file arrives meanwhile.
+    // A document the user emptied is asked about at exit; a file arrives
+    // meanwhile. The program stays for it: with the document kept (Cancel)
+    // or closed unsaved (No).
     void arrivalDuringExitQuestion()
     {
         QFETCH(QString, arrival);
@@ -101,15 +104,17 @@ private slots:
                 Drop(manager->CurrentModule()->Editor()->viewport(), b);
             QCOMPARE(manager->EditorModules().size(), 1);
         });
-        QCOMPARE(fixture.Form()->close(), answer == QMessageBox::No);
+        QVERIFY(!fixture.Form()->close());
         QCOMPARE(Contents(a), QByteArray("alpha\n"));
+        QCOMPARE(fixture.Form()->Manager(), manager);
+        QVERIFY(!manager->ClosingProgram());
+        // The program takes the file once the question is gone.
         if (answer == QMessageBox::No) {
-            QVERIFY(!fixture.Form()->Manager());
-            return;
+            QTRY_COMPARE(fixture.Captions(), QStringList{"b.txt"});
+        } else {
+            QTRY_COMPARE(fixture.Captions(), (QStringList{"a.txt", "b.txt"}));
+            QVERIFY(manager->FindEditor(a)->IsModified());
         }
-        // Kept open, the program takes the file once the question is gone.
-        QTRY_COMPARE(fixture.Captions(), (QStringList{"a.txt", "b.txt"}));
-        QVERIFY(manager->FindEditor(a)->IsModified());
         QCOMPARE(fixture.Answers().Asked(), QStringList{SaveQuestion("a.txt")});
     }
 
