@@ -24,15 +24,17 @@ run: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
 
-# The test suites built with the address sanitizer, in their own folder (not
-# part of `make test`: the build takes a quarter of an hour on two cores).
+# The test suites built with the address and undefined-behaviour sanitizers,
+# in their own folder (not part of `make test`: the build takes a quarter of an
+# hour on two cores). Any report fails the suite.
 # The install suite is left out; WebEngine's own allocations mismatch their
 # deletes inside the library, which is not ours to mend.
 ASAN_DIR ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=undefined
 asan: deps
 	@cmake -S . -B $(ASAN_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-	  -DCMAKE_CXX_FLAGS="-fsanitize=address -fno-omit-frame-pointer -O1" -DCMAKE_C_FLAGS="-fsanitize=address" \
-	  -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address" >/dev/null
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fno-omit-frame-pointer -O1" -DCMAKE_C_FLAGS="$(SANITIZE)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" -DCMAKE_SHARED_LINKER_FLAGS="$(SANITIZE)" >/dev/null
 	@cmake --build $(ASAN_DIR) -j $(JOBS)
 	cd $(ASAN_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0 \
 	  ctest --output-on-failure -j $(JOBS) -E '^install$$'

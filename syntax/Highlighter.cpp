@@ -233,11 +233,7 @@ void THighlighter::Detach(QsciScintilla* editor)
 
 QList<QsciScintilla*> THighlighter::Editors() const
 {
-    QList<QsciScintilla*> editors;
-    for (const QPointer<QsciScintilla>& editor : FEditors)
-        if (editor)
-            editors.append(editor);
-    return editors;
+    return FEditors;
 }
 
 THighlighter* THighlighter::Of(const QsciScintilla* editor)
@@ -358,7 +354,8 @@ void THighlighter::ApplyStyles(QsciScintilla* editor) const
 void THighlighter::Forget(QObject* editor)
 {
     // A dying editor deletes its own lexer itself, as its child.
-    FEditors.removeIf([editor](const QPointer<QsciScintilla>& e) { return !e || e == editor; });
+    // Compared as objects: a dying editor is no longer a QsciScintilla.
+    FEditors.removeIf([editor](const QObject* e) { return e == editor; });
     FOwnLexers.remove(editor);
     FInstalled.remove(editor);
 }

@@ -126,7 +126,8 @@ private:
     const TSyntaxLanguage& FLanguage;
     QList<TSyntaxAttribute> FAttributes;
     std::array<int, 256> FStyleAttribute;
-    QList<QPointer<QsciScintilla>> FEditors;
+    // Each leaves the list as it is destroyed.
+    QList<QsciScintilla*> FEditors;
     bool FLayered;
     QHash<QObject*, QPointer<QsciLexerCustom>> FOwnLexers;
     // The editors this highlighter has set its lexer on and not reset since.
