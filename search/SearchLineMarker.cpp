@@ -12,7 +12,10 @@ TSearchLineMarker::TSearchLineMarker(QsciScintilla* editor, std::function<TFiles
     , FEditor(editor)
     , FQuery(std::move(query))
 {
-    connect(editor, &QsciScintilla::SCN_UPDATEUI, this, [this] { Update(false); });
+    connect(editor, &QsciScintilla::SCN_UPDATEUI, this, [this] {
+        Update(false);
+        FrameCaretLine();
+    });
     connect(editor, &QsciScintilla::textChanged, this, [this] { FTextChanged = true; });
 }
 
@@ -21,6 +24,19 @@ TSearchLineMarker::~TSearchLineMarker() = default;
 void TSearchLineMarker::Refresh()
 {
     Update(true);
+    FrameCaretLine();
+}
+
+// The control paints the caret line over a line's background: on a marked
+// line it shows as a frame, so the search colours stay.
+void TSearchLineMarker::FrameCaretLine()
+{
+    TEditorBuffer buffer(FEditor);
+    const bool marked = buffer.HasMarker(buffer.LineOf(buffer.Caret()), Marker);
+    if (marked == FCaretLineFramed)
+        return;
+    FCaretLineFramed = marked;
+    buffer.SetCaretLineFrame(marked ? 1 : 0);
 }
 
 void TSearchLineMarker::Update(bool force)

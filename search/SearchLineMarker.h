@@ -32,6 +32,7 @@ public:
 
 private:
     void Update(bool force);
+    void FrameCaretLine();
 
     QsciScintilla* FEditor;
     std::function<TFilesQuery()> FQuery;
@@ -41,4 +42,5 @@ private:
     long FFirstLine = -1;
     long FLastLine = -1;
     bool FTextChanged = true;
+    bool FCaretLineFramed = false;
 };

@@ -685,6 +685,11 @@ void TEditorBuffer::SetMarginStyle(long line, int style)
     Send(Sci::SCI_MARGINSETSTYLE, Unsigned(line), style);
 }
 
+void TEditorBuffer::SetCaretLineFrame(int width)
+{
+    Send(Sci::SCI_SETCARETLINEFRAME, Unsigned(width));
+}
+
 int TEditorBuffer::CaretStyle() const
 {
     return int(Send(Sci::SCI_GETCARETSTYLE));

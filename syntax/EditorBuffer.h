@@ -272,6 +272,8 @@ public:
     void SetCaretStyle(int style);
     int CaretPeriod() const;
     int CaretWidth() const;
+    // The caret line as a frame of this width, or filled with 0.
+    void SetCaretLineFrame(int width);
     // Whether the rectangle key pressed during a mouse selection turns it
     // into a rectangle.
     void SetMouseRectangleSwitch(bool enabled);

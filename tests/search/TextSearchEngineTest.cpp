@@ -2,6 +2,8 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
+#include "config/EditorConfig.h"
+#include "config/WinColor.h"
 #include "search/EditorSearch.h"
 #include "search/ReplacesForm.h"
 #include "search/SearchCommands.h"
@@ -541,6 +543,33 @@ private slots:
         QCOMPARE(marked(), QList<bool>({true, true, true}));
         f.Commands()->SetInSpecialLineSearch(false);
         QCOMPARE(marked(), QList<bool>({false, false, false}));
+    }
+
+    // The caret's line shows the search colours when it holds the query, and
+    // the active-line colour when it does not.
+    void caretLineKeepsTheSearchColours()
+    {
+        TSearchFixture f("one foo\ntwo\nthree FOO\n");
+        f.Engine().SearchQuery = "foo";
+        f.Trigger(f.Commands()->SearchNextAction);
+        QVERIFY(f.Commands()->InSpecialLineSearch());
+        QsciScintilla* editor = f.Editor();
+        // The colour painted at the right end of a line, past its text.
+        const auto lineColour = [editor](int line) {
+            QApplication::processEvents();
+            const long position = editor->positionFromLineIndex(line, 0);
+            const int y = int(editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0ul, position))
+                          + int(editor->SendScintilla(QsciScintilla::SCI_TEXTHEIGHT, 0ul)) / 2;
+            return editor->viewport()->grab().toImage().pixelColor(editor->viewport()->width() - 8, y);
+        };
+        const QColor searchLine = TWinColor::ToQColor(TEditorConfig::Values.SearchLineBackground);
+        const QColor activeLine = TWinColor::ToQColor(TEditorConfig::Values.ActiveLine);
+        QVERIFY(searchLine != activeLine);
+        QCOMPARE(TEditorBuffer(editor).LineOf(TEditorBuffer(editor).Caret()), 0l);
+        QCOMPARE(lineColour(0), searchLine);
+        editor->setCursorPosition(1, 0);
+        QCOMPARE(lineColour(1), activeLine);
+        QCOMPARE(lineColour(0), searchLine);
     }
 };
 
