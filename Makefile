@@ -68,6 +68,7 @@ bench: configure
 	$(BUILD_DIR)/bench/DocumentBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/EncodingBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/ExportBench $(BENCH_ARGS)
+	$(BUILD_DIR)/bench/JournalBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/FilesSearchBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SearchBench $(BENCH_ARGS)
 	$(BUILD_DIR)/bench/SessionBench $(BENCH_ARGS)

@@ -88,6 +88,11 @@ TEditorModule::TEditorModule(QTabWidget* tabs, QObject* parent)
     layout->addWidget(FEditor);
     SetUpEditor();
     SetUpKeyBindings();
+    connect(FEditor, &QsciScintilla::modificationChanged, this, [this](bool modified) {
+        // A forced mark outlives the editor's own.
+        if (modified || !FForcedModified)
+            emit ModificationChanged(modified);
+    });
 
     FTabIndex = tabs->addTab(FTab, QString());
     tabs->setCurrentWidget(FTab);
@@ -158,9 +163,12 @@ bool TEditorModule::IsModified() const
 
 void TEditorModule::SetModified(bool modified)
 {
+    const bool was = IsModified();
     FForcedModified = modified;
     if (!modified)
         FEditor->setModified(false);
+    if (IsModified() != was)
+        emit ModificationChanged(IsModified());
 }
 
 void TEditorModule::SetText(const QString& text)

@@ -50,6 +50,7 @@ public:
     // the user picks another. Null while the text has not been to a file.
     const TTextEncoding* FileEncoding() const { return FFileEncoding; }
     TLineBreak LineBreak() const { return FLineBreak; }
+    void SetLineBreak(TLineBreak lineBreak) { FLineBreak = lineBreak; }
 
     // Replaces the whole text, taking its line-break style for saving.
     void SetText(const QString& text);
@@ -70,6 +71,8 @@ public:
 
 signals:
     void FilePathChanged(const QString& previous);
+    // IsModified() changed: by an edit, an undo back to the saved text, a save.
+    void ModificationChanged(bool modified);
 
 private:
     void SetUpEditor();

@@ -3,6 +3,7 @@
 #include "app/AppInstances.h"
 #include "app/CommandGuard.h"
 #include "app/ManagerModule.h"
+#include "app/RecoveryOffer.h"
 #include "app/Shortcuts.h"
 #include "base/SaveBackup.h"
 #include "app/WindowPlacement.h"
@@ -87,10 +88,15 @@ void TMainForm::FormActivate()
     FActivated = true;
 
     RestorePlacement();
+    // What an abnormal end of an earlier run left: the plug-in to blame is
+    // asked about before the plug-ins load.
+    TRecoveryOffer recovery(TGeneralConfig::GetUserConfigDir());
+    recovery.OfferPluginDeactivation();
     FManager = new TManagerModule(this);
     TCommandGuard::TScope command(*FManager->CommandGuard());
     // Every commands class has added its actions by now.
     TShortcuts::Load(*FManager->MainActions());
+    recovery.OfferDocuments(*FManager);
 
     if (TBehaviourConfig::Values.FirstRun) {
         FManager->CreateFromFirstRun();

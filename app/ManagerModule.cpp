@@ -16,9 +16,11 @@
 #include "app/MenuContainer.h"
 #include "options/OptionsCommands.h"
 #include "app/RecentFilesCommands.h"
+#include "app/RecoveryJournal.h"
 #include "app/SessionStore.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
+#include "config/GeneralConfig.h"
 #include "config/HistoryConfig.h"
 #include "config/InterfaceConfig.h"
 #include "config/PluginsConfig.h"
@@ -40,6 +42,7 @@
 #include "ui/BookmarkGlyphs.h"
 #include "ui/EditorFontCommands.h"
 #include "ui/HelpCommands.h"
+#include "ui/I18nModule.h"
 #include "ui/LanguageMenu.h"
 #include "ui/ManagerForm.h"
 #include "ui/NavigationCommands.h"
@@ -81,6 +84,12 @@ TManagerModule::TManagerModule(TMainForm* mainForm)
 {
     Singleton = this;
     setObjectName(QStringLiteral("ManagerModule"));
+    // Before any document, and before the plug-ins, whose calls it marks.
+    FRecoveryJournal = new TRecoveryJournal(TGeneralConfig::GetUserConfigDir(), this);
+    connect(FRecoveryJournal, &TRecoveryJournal::WriteFailed, this, [](const QString& folder, const QString& reason) {
+        TI18nModule::Instance()->ShowWarning(
+            tr("Unsaved work cannot be kept for recovery after a crash in \"%1\": %2").arg(folder, reason));
+    });
 
     // The menus first, then the commands classes that fill them.
     CreateMenus();
@@ -258,6 +267,7 @@ TEditorModule* TManagerModule::CreateEditor()
     FViewCommands->WireEditor(module);
     FSearchCommands->WireEditor(module);
     FSyntaxCommands->WireEditor(module);
+    FRecoveryJournal->Watch(module);
     AttachDefaultHighlighter(module);
     FEditorModules.append(module);
     FDocumentIndex->Add(module);

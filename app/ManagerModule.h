@@ -32,6 +32,7 @@ class TManagerForm;
 class TPluginCommands;
 class TNavigationCommands;
 class TRecentFilesCommands;
+class TRecoveryJournal;
 class TSearchCommands;
 class TProgramLinkCommands;
 class TRemoteCommands;
@@ -95,6 +96,7 @@ public:
     THelpCommands* HelpCommands() const { return FHelpCommands; }
     TConfigCommands* ConfigCommands() const { return FConfigCommands; }
     TOptionsCommands* OptionsCommands() const { return FOptionsCommands; }
+    TRecoveryJournal* RecoveryJournal() const { return FRecoveryJournal; }
 
     // Shows a message in the window title for a few seconds.
     void SetStatusMessage(const QString& message);
@@ -208,4 +210,5 @@ private:
     TFilesSearchCommands* FFilesSearchCommands = nullptr;
     TConfigCommands* FConfigCommands = nullptr;
     TOptionsCommands* FOptionsCommands = nullptr;
+    TRecoveryJournal* FRecoveryJournal = nullptr;
 };

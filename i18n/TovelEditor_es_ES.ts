@@ -707,6 +707,10 @@
 <context>
     <name>TI18nModule</name>
     <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
         <source>Tovel Editor - Warning</source>
         <translation>Tovel Editor - Advertencia</translation>
     </message>
@@ -863,6 +867,10 @@
 </context>
 <context>
     <name>TManagerModule</name>
+    <message>
+        <source>Unsaved work cannot be kept for recovery after a crash in &quot;%1&quot;: %2</source>
+        <translation>El trabajo sin guardar no se puede conservar para recuperarlo tras un fallo en &quot;%1&quot;: %2</translation>
+    </message>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Archivo</translation>
@@ -3332,6 +3340,71 @@
     <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
+    </message>
+</context>
+<context>
+    <name>TJournalFolder</name>
+</context>
+<context>
+    <name>TJournalEntry</name>
+    <message>
+        <source>it is not a recovery file of this program</source>
+        <translation>no es un archivo de recuperación de este programa</translation>
+    </message>
+    <message>
+        <source>its description is damaged</source>
+        <translation>su descripción está dañada</translation>
+    </message>
+    <message>
+        <source>it holds %1 of the %2 bytes of its text</source>
+        <translation>contiene %1 de los %2 bytes de su texto</translation>
+    </message>
+</context>
+<context>
+    <name>TRecoveryOffer</name>
+    <message>
+        <source>Tovel Editor ended while the plugin &quot;%1&quot; was at work. Deactivate it?
+
+It can be activated again in the options, on the Plugins page.</source>
+        <translation>Tovel Editor terminó mientras el plugin &quot;%1&quot; estaba trabajando. ¿Desactivarlo?
+
+Se puede activar de nuevo en las opciones, en la página Plugins.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>These recovery files cannot be read, and are kept:
+
+%1</source>
+        <translation>Estos archivos de recuperación no se pueden leer y se conservan:
+
+%1</translation>
+    </message>
+    <message>
+        <source>%1 (a new document), kept %2</source>
+        <translation>%1 (un documento nuevo), guardado %2</translation>
+    </message>
+    <message>
+        <source>%1, kept %2; the file changed on disk since</source>
+        <translation>%1, guardado %2; el archivo cambió en el disco desde entonces</translation>
+    </message>
+    <message>
+        <source>%1, kept %2</source>
+        <translation>%1, guardado %2</translation>
+    </message>
+    <message>
+        <source>Tovel Editor ended without saving these documents:
+
+%1
+
+Recover them? &quot;No&quot; keeps them for the next start in &quot;%2&quot;; &quot;Discard&quot; removes them.</source>
+        <translation>Tovel Editor terminó sin guardar estos documentos:
+
+%1
+
+¿Recuperarlos? &quot;No&quot; los conserva para el próximo inicio en &quot;%2&quot;; &quot;Descartar&quot; los elimina.</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,8 @@ QLabel* NewLabel(QWidget* parent, const char* name, int pixels, const QString& c
 {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
+    // A plug-in's texts are shown as written, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     QFont font = label->font();
     if (!family.isEmpty())
@@ -94,15 +96,17 @@ bool TPluginAboutForm::SetPluginID(int pluginId)
     const TPluginInformation& information = plugin->Information();
     const bool active = plugin->IsActivePlugin();
     OptionsButton->setVisible(active
-                              && TPluginTexts::IsTrue(plugin->ExecutePluginAction(PLUGIN_HAS_OPTIONS)));
+                              && TPluginTexts::IsTrue(FPlugins->ExecutePluginCallback(pluginId, PLUGIN_HAS_OPTIONS)));
     FName = information.Name;
     FAuthor = information.AuthorName;
     FWebsite = information.AuthorURL.trimmed();
     FEmail = information.AuthorEmail.trimmed();
     PluginNameLabel->setToolTip(FName);
     AuthorName->setToolTip(FAuthor);
-    PluginDescriptionLabel->setText(active ? plugin->ExecutePluginAction(PLUGIN_GET_DESCRIPTION)
-                                           : information.Description);
+    PluginDescriptionLabel->setText(
+        active ? TPluginTexts::ForDisplay(FPlugins->ExecutePluginCallback(pluginId, PLUGIN_GET_DESCRIPTION),
+                                         TPluginTexts::DescriptionBound)
+               : information.Description);
     WebsiteLabel->setVisible(!FWebsite.isEmpty());
     EmailLabel->setVisible(!FEmail.isEmpty());
     ElideLabels();
@@ -174,6 +178,6 @@ void TPluginAboutForm::Execute(TPluginsModule* plugins, int pluginId, QWidget* p
         return;
     TPluginModule* plugin = plugins->GetPluginByID(pluginId);
     if (plugin && plugin->IsActivePlugin()
-        && TPluginTexts::IsTrue(plugin->ExecutePluginAction(PLUGIN_HAS_OPTIONS)))
-        plugin->ExecutePluginAction(PLUGIN_SHOW_OPTIONS);
+        && TPluginTexts::IsTrue(plugins->ExecutePluginCallback(pluginId, PLUGIN_HAS_OPTIONS)))
+        plugins->ExecutePluginCallback(pluginId, PLUGIN_SHOW_OPTIONS);
 }

@@ -1,15 +1,18 @@
 #include "plugins/PluginInformation.h"
 
 #include "config/IniFile.h"
+#include "plugins/PluginTexts.h"
 
 namespace {
 void ReadValues(const TIniFile& ini, TPluginInformation& information)
 {
     const QString section = QStringLiteral("Plugin");
-    const auto value = [&](const char* key) { return ini.ReadString(section, QString::fromLatin1(key), {}).trimmed(); };
+    const auto value = [&](const char* key, qsizetype bound = TPluginTexts::CaptionBound) {
+        return TPluginTexts::ForDisplay(ini.ReadString(section, QString::fromLatin1(key), {}).trimmed(), bound);
+    };
     information.Name = value("Name");
     information.Version = value("Version");
-    information.Description = value("Description");
+    information.Description = value("Description", TPluginTexts::DescriptionBound);
     information.AuthorName = value("AuthorName");
     information.AuthorEmail = value("AuthorEmail");
     information.AuthorURL = value("AuthorURL");

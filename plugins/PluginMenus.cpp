@@ -73,7 +73,7 @@ const TPluginMenus::TMenuLocation* TPluginMenus::Location(const QString& locatio
 TPluginMenuItem* TPluginMenus::NewItem(const QString& pluginId, const QString& menuItemId, const QString& caption,
                                        bool showOnlyIfSelectedText, QObject* parent)
 {
-    auto* item = new TPluginMenuItem(pluginId, menuItemId, caption, parent);
+    auto* item = new TPluginMenuItem(pluginId, menuItemId, TPluginTexts::ForDisplay(caption, TPluginTexts::CaptionBound), parent);
     item->SetShowOnlyIfSelectedText(showOnlyIfSelectedText);
     connect(item, &QAction::triggered, this, [this, item] {
         if (FClickHandler)
@@ -122,9 +122,10 @@ void TPluginMenus::UpdateMenuItem(const QStringList& params)
     TPluginMenuItem* item = GetPluginMenuItem(location->PluginsMenu->actions(), params[0], params[2]);
     if (!item)
         return;
-    item->setText(params[3]);
+    const QString caption = TPluginTexts::ForDisplay(params[3], TPluginTexts::CaptionBound);
+    item->setText(caption);
     if (item->menu())
-        item->menu()->setTitle(params[3]);
+        item->menu()->setTitle(caption);
     if (MenuIconsShown())
         if (const QIcon picture = Picture(params[4]); !picture.isNull())
             item->setIcon(picture);

@@ -12,6 +12,11 @@ QString TPluginTexts::FromPlugin(const TovelChar* text, qsizetype bound)
     return QString::fromUtf16(text, length);
 }
 
+QString TPluginTexts::ForDisplay(const QString& text, qsizetype bound)
+{
+    return text.size() <= bound ? text : text.left(bound) + QChar(0x2026);
+}
+
 QStringList TPluginTexts::ListFromPlugin(const TovelChar* const* texts, int32_t lastIndex, int32_t maxCount)
 {
     QStringList list;

@@ -20,6 +20,12 @@ public:
     // null or a last index below -1 is an empty list; one longer than
     // `maxCount` is cut there.
     static QStringList ListFromPlugin(const TovelChar* const* texts, int32_t lastIndex, int32_t maxCount);
+    // Longest texts a plug-in's menu captions and names, and its
+    // descriptions, are shown with: laying out megabytes freezes the window.
+    static constexpr qsizetype CaptionBound = 256;
+    static constexpr qsizetype DescriptionBound = 4096;
+    // `text` cut at `bound` characters, with an ellipsis when it was cut.
+    static QString ForDisplay(const QString& text, qsizetype bound);
     // The host's own texts as a plug-in reads them; valid while `text` lives
     // unchanged.
     static const TovelChar* ToPlugin(const QString& text);

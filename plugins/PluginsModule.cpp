@@ -3,6 +3,7 @@
 #include "app/CommandGuard.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
+#include "app/RecoveryJournal.h"
 #include "app/ManagerModule.h"
 #include "config/GeneralConfig.h"
 #include "config/InterfaceConfig.h"
@@ -23,8 +24,6 @@
 namespace {
 TPluginsModule* Singleton = nullptr;
 
-// No request takes more; a longer list is not read past this.
-constexpr int32_t MaxParameters = 16;
 // A plug-in that keeps asking from inside its own requests is refused.
 constexpr int MaxRequestDepth = 8;
 
@@ -82,8 +81,10 @@ void TPluginsModule::LoadPlugins(const QString& pluginsDir)
             continue;
         auto* plugin = new TPluginModule(int(FLoadedPlugins.size()) + 1, library, this);
         FLoadedPlugins.append(plugin);
-        if (plugin->IsValidPlugin() && TPluginsConfig::IsPluginActive(plugin->Information().DirectoryName))
+        if (plugin->IsValidPlugin() && TPluginsConfig::IsPluginActive(plugin->Information().DirectoryName)) {
+            const TRecoveryJournal::TPluginCall call(plugin->Information().DirectoryName, plugin->Information().Name);
             plugin->LoadDLL(&TPluginsModule::HostCallback);
+        }
     }
     FLoadedCount = int(FLoadedPlugins.size());
 }
@@ -101,13 +102,22 @@ void TPluginsModule::ExecutePluginsCallback(int code, const QStringList& params)
     // A fixed range: plug-ins may change menus while they are told.
     const int count = FLoadedCount;
     for (int i = 0; i < count && i < FLoadedPlugins.size(); ++i)
-        FLoadedPlugins[i]->ExecutePluginAction(code, params);
+        Call(FLoadedPlugins[i], code, params);
 }
 
 QString TPluginsModule::ExecutePluginCallback(int pluginId, int code, const QStringList& params)
 {
     TPluginModule* plugin = GetPluginByID(pluginId);
-    return plugin ? plugin->ExecutePluginAction(code, params) : QString();
+    return plugin ? Call(plugin, code, params) : QString();
+}
+
+QString TPluginsModule::Call(TPluginModule* plugin, int code, const QStringList& params)
+{
+    if (!plugin->IsActivePlugin())
+        return {};
+    const TRecoveryJournal::TPluginCall call(plugin->Information().DirectoryName, plugin->Information().Name,
+                                             code != PLUGIN_MENU_POPUP);
+    return plugin->ExecutePluginAction(code, params);
 }
 
 void TPluginsModule::PluginMenuPopup(QMenu* pluginsMenu)
@@ -143,8 +153,10 @@ const TovelChar* TPluginsModule::HostCallback(int32_t pluginId, int32_t code, co
     // Only the main thread may touch menus and documents.
     if (!Singleton || QThread::currentThread() != Singleton->thread())
         return TPluginTexts::Empty();
+    // Only the entries the request takes: a plug-in may say its list is
+    // longer than it is.
     return Singleton->OnPluginCallback(pluginId, code,
-                                       TPluginTexts::ListFromPlugin(params, lastIndex, MaxParameters));
+                                       TPluginTexts::ListFromPlugin(params, lastIndex, ParameterCount(code)));
 }
 
 const TovelChar* TPluginsModule::OnPluginCallback(int pluginId, int code, const QStringList& params)

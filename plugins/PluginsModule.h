@@ -51,6 +51,8 @@ public:
                                                              const TovelChar* const* params, int32_t lastIndex);
 
 private:
+    // Calls an active plug-in with the journal naming it meanwhile.
+    QString Call(TPluginModule* plugin, int code, const QStringList& params);
     const TovelChar* OnPluginCallback(int pluginId, int code, const QStringList& params);
     QString Answer(int code, const QStringList& params);
 

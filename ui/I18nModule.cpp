@@ -192,10 +192,12 @@ QMessageBox::StandardButton TI18nModule::MessageDlg(const QString& text, TMessag
 
     QMessageBox box(IconOf(kind), request.Caption, text, buttons, DialogParent());
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    // Paths and plug-ins' texts are shown as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
         {QMessageBox::Ok, tr("OK")},       {QMessageBox::Yes, tr("Yes")},
         {QMessageBox::No, tr("No")},       {QMessageBox::Cancel, tr("Cancel")},
-        {QMessageBox::NoToAll, tr("No to All")},
+        {QMessageBox::NoToAll, tr("No to All")}, {QMessageBox::Discard, tr("Discard")},
     };
     for (const auto& [button, caption] : captions)
         if (auto* pushButton = box.button(button))

@@ -19,6 +19,12 @@ TScriptedAnswers& TScriptedAnswers::Answer(const QString& text, QMessageBox::Sta
     return *this;
 }
 
+TScriptedAnswers& TScriptedAnswers::AnswerStartingWith(const QString& start, QMessageBox::StandardButton button)
+{
+    FButtonsByStart.insert(start, button);
+    return *this;
+}
+
 TScriptedAnswers& TScriptedAnswers::AnswerInput(const QString& prompt, const std::optional<QString>& value)
 {
     FInputs.insert(prompt, value);
@@ -52,6 +58,9 @@ QMessageBox::StandardButton TScriptedAnswers::AnswerMessage(const TMessageReques
     // A plain notice needs no scripted answer: OK is its only button.
     if (request.Buttons == QMessageBox::Ok)
         return QMessageBox::Ok;
+    for (auto it = FButtonsByStart.cbegin(); it != FButtonsByStart.cend(); ++it)
+        if (request.Text.startsWith(it.key()))
+            return it.value();
     if (!FButtons.contains(request.Text)) {
         FUnexpected.append(request.Text);
         return QMessageBox::Cancel;

@@ -19,6 +19,8 @@ public:
     ~TScriptedAnswers() override;
 
     TScriptedAnswers& Answer(const QString& text, QMessageBox::StandardButton button);
+    // For a question whose text goes on with what the test cannot know (times).
+    TScriptedAnswers& AnswerStartingWith(const QString& start, QMessageBox::StandardButton button);
     TScriptedAnswers& AnswerInput(const QString& prompt, const std::optional<QString>& value);
     TScriptedAnswers& AnswerChooser(const QString& title, const QStringList& paths);
     // Answers the next time only; queued answers come before the standing one.
@@ -44,6 +46,7 @@ public:
 private:
     TDialogResponder* FPrevious;
     QMap<QString, QMessageBox::StandardButton> FButtons;
+    QMap<QString, QMessageBox::StandardButton> FButtonsByStart;
     QMap<QString, std::optional<QString>> FInputs;
     QMap<QString, std::function<void()>> FEventsWhileAsking;
     QMap<QString, QStringList> FChoices;
