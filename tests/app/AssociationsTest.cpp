@@ -6,6 +6,7 @@
 #include "config/GeneralConfig.h"
 #include "config/IniFile.h"
 #include "tests/common/EditorFixture.h"
+#include "tests/common/PrivateDesktop.h"
 #include "tests/common/TestMain.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <optional>
 
 namespace {
 const QString Python = "Python Files";
@@ -64,12 +67,19 @@ class TAssociationsTest : public QObject
 {
     Q_OBJECT
 
+    // Other editors installed on the machine must not answer for the program.
+    std::optional<TPrivateDesktop> FDesktop;
+
 private slots:
     void initTestCase()
     {
         if (QStandardPaths::findExecutable("xdg-mime").isEmpty())
             QFAIL("xdg-mime is missing (Debian package xdg-utils)");
+        FDesktop.emplace();
+        QVERIFY2(!FDesktop->SystemMimeDatabase().isEmpty(), "no shared-mime-info database (Debian package shared-mime-info)");
     }
+
+    void cleanupTestCase() { FDesktop.reset(); }
 
     void languageAndCustomExtensionOpenWithTheProgram()
     {
