@@ -22,6 +22,7 @@
 
 namespace {
 TPluginsModule* Singleton = nullptr;
+bool LoadingSuppressedFlag = false;
 
 // No request takes more; a longer list is not read past this.
 constexpr int32_t MaxParameters = 16;
@@ -67,9 +68,19 @@ TPluginsModule* TPluginsModule::Instance()
     return Singleton;
 }
 
+void TPluginsModule::SetLoadingSuppressed(bool suppressed)
+{
+    LoadingSuppressedFlag = suppressed;
+}
+
+bool TPluginsModule::LoadingSuppressed()
+{
+    return LoadingSuppressedFlag;
+}
+
 void TPluginsModule::LoadPlugins(const QString& pluginsDir)
 {
-    if (!FLoadedPlugins.isEmpty())
+    if (!FLoadedPlugins.isEmpty() || LoadingSuppressedFlag)
         return;
     QDir directory(pluginsDir);
     directory.mkpath(QStringLiteral("."));
