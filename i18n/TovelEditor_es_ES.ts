@@ -38,6 +38,16 @@
 <context>
     <name>TAssociationsPage</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>These extensions were not associated: their file type is not text, or it also takes in files of extensions you did not choose:
+%1</source>
+        <translation>Estas extensiones no se han asociado: su tipo de archivo no es texto, o abarca también archivos de extensiones que no ha elegido:
+%1</translation>
+    </message>
+    <message>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
@@ -447,6 +457,13 @@
 %1</source>
         <translation>Los archivos con estas extensiones se siguen abriendo con otro lenguaje:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAssociations</name>
+    <message>
+        <source>cannot be removed</source>
+        <translation>no se puede eliminar</translation>
     </message>
 </context>
 <context>
