@@ -61,12 +61,15 @@ public:
     TVirtualDisplay()
     {
         // Xvfb picks a free display and writes its number to standard output.
-        FServer.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        // Without -noreset the server starts over each time its last client
+        // leaves, as the check below does, and a client that comes during
+        // that is turned away: the program then found no display.
+        FServer.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
         if (!FServer.waitForStarted() || !FServer.waitForReadyRead(10000))
             return;
         const QString name = u':' + QString::fromLatin1(FServer.readLine()).trimmed();
-        // Only a display that answers a client is handed out: on a busy
-        // machine the program once found nothing listening yet.
+        // Only a display that answers a client is handed out.
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 10000 && FServer.state() == QProcess::Running) {
