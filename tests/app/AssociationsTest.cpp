@@ -150,6 +150,13 @@ private slots:
         const QList<QTreeWidgetItem*> checked = again.LanguagesList->findItems(CSharp, Qt::MatchExactly);
         QCOMPARE(checked.size(), 1);
         QCOMPARE(checked.first()->checkState(0), Qt::Checked);
+
+        // With the last own type gone, so is what the desktop's tool made for it.
+        again.CheckAll(Qt::Unchecked);
+        again.CustomExtensionsEdit->clear();
+        again.Update();
+        QCOMPARE(QueryDefault(languageType), QString());
+        QVERIFY(!QFileInfo::exists(DataHome() + "/mime"));
     }
 
     void unassociatingKeepsAnotherProgramsAssociation()
