@@ -158,6 +158,8 @@ private slots:
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
             "share/icons/hicolor/scalable/apps/" + id + ".svg",
+            "share/man/man1/tovel-editor.1.gz",
+            "share/metainfo/" + id + ".metainfo.xml",
         };
         QCOMPARE(installed.join(u'\n'), expected.join(u'\n'));
 
@@ -186,6 +188,22 @@ private slots:
         // Started by name from the PATH, which holds the prefix's bin/.
         QCOMPARE(entry.value("Exec"), QString("tovel-editor %F"));
         QCOMPARE(entry.value("Icon"), TProgramIdentity::DesktopId());
+    }
+
+    // Software centres list the program from it.
+    void metainfoIsValid()
+    {
+        const QString validator = QStandardPaths::findExecutable("appstreamcli");
+        QVERIFY2(!validator.isEmpty(), "appstreamcli is missing: run scripts/install-deps");
+        const QString metainfo = Installed("share/metainfo/" + TProgramIdentity::DesktopId() + ".metainfo.xml");
+        QByteArray report;
+        const QString failure = RunTool(validator, {"validate", "--no-net", metainfo}, &report);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QFile file(metainfo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("<launchable type=\"desktop-id\">" + TProgramIdentity::DesktopFileName().toUtf8()));
+        QVERIFY(text.contains("<release version=\"" TOVEL_VERSION "\""));
     }
 
     void iconIsAScalableSquare()
