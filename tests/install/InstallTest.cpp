@@ -157,6 +157,7 @@ private slots:
             "lib/tovel-editor/TovelBrowser.so",
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
+            "share/doc/tovel-editor/changelog.gz",
             "share/icons/hicolor/scalable/apps/" + id + ".svg",
             "share/man/man1/tovel-editor.1.gz",
             "share/metainfo/" + id + ".metainfo.xml",
