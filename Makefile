@@ -18,11 +18,8 @@ build: configure
 run: build
 	$(BUILD_DIR)/bin/TovelEditor $(ARGS)
 
-# A suite that fails runs once more (its first failure stays in the output):
-# the installed program's start on a private X display failed once in many
-# runs here, not yet explained.
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --repeat until-pass:2
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The test suites built with the address and undefined-behaviour sanitizers,
 # in their own folder (not part of `make test`: the build takes a quarter of an

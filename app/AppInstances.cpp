@@ -39,15 +39,6 @@ QString SocketFolder()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
-
-// The running copy has a working directory of its own.
-QStringList WithAbsolutePaths(QStringList commandLine)
-{
-    for (qsizetype i = 1; i < commandLine.size(); ++i)
-        if (!commandLine[i].isEmpty())
-            commandLine[i] = QFileInfo(commandLine[i]).absoluteFilePath();
-    return commandLine;
-}
 } // namespace
 
 TAppInstances::TAppInstances(const QString& identifier, const QString& configDir, QObject* parent)
@@ -94,7 +85,7 @@ bool TAppInstances::Forward(const QStringList& commandLine)
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
-    out << WithAbsolutePaths(commandLine);
+    out << commandLine;
     socket.write(message);
     socket.flush();
     while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(WriteTimeoutMs)) {

@@ -18,9 +18,10 @@ public:
     explicit TAppInstances(const QString& identifier, const QString& configDir, QObject* parent = nullptr);
     ~TAppInstances() override;
 
-    // When a registered copy answers, sends it `commandLine`, its paths made
-    // absolute, and returns true: this copy should then end. Otherwise
-    // registers this copy and returns false.
+    // When a registered copy answers, sends it `commandLine` as it is and
+    // returns true: this copy should then end. Otherwise registers this copy
+    // and returns false. The running copy has a working directory of its
+    // own, so the paths in `commandLine` must not depend on this one's.
     bool ForwardOrRegister(const QStringList& commandLine);
 
     // Registered copies receive command lines; an inactive one withdraws its

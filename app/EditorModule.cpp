@@ -1,5 +1,6 @@
 #include "app/EditorModule.h"
 
+#include "base/EncodingDetector.h"
 #include "base/Encodings.h"
 #include "syntax/EditorBuffer.h"
 #include "syntax/EditorSettings.h"
@@ -177,6 +178,13 @@ void TEditorModule::SetText(const QString& text)
     TEditorBuffer(FEditor).SetText(text.toUtf8());
     TLongLineView::Update(FEditor);
     FLineBreak = TLineBreaks::Detect(text);
+}
+
+void TEditorModule::LoadText(const QByteArray& bytes)
+{
+    const TDecodedText decoded = TEncodingDetector::Decode(bytes);
+    SetText(decoded.Text);
+    FEncoding = decoded.Encoding;
 }
 
 TSaveResult TEditorModule::SaveToFile(const QString& path)

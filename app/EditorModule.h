@@ -58,6 +58,9 @@ public:
     // and size; the path stays as it was. False with `error` set when the
     // file cannot be read.
     bool LoadFromFile(const QString& path, const TTextEncoding* forced, QString* error);
+    // Replaces the text with `bytes` decoded as a file's would be, and takes
+    // the encoding and line breaks found; the document stays without a file.
+    void LoadText(const QByteArray& bytes);
     // Writes the text to `path` in the document's encoding and line breaks.
     TSaveResult SaveToFile(const QString& path);
 

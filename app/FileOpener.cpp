@@ -1,6 +1,7 @@
 #include "app/FileOpener.h"
 
 #include "app/CommandGuard.h"
+#include "app/CommandLine.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
@@ -22,11 +23,13 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 
 TFileOpener::TFileOpener(TManagerModule* manager)
@@ -81,6 +84,43 @@ void TFileOpener::SetOpeningLayoutHidden(bool hidden)
     FManager->ManagerForm()->setVisible(!hidden);
     FManager->MainMenu()->setVisible(!hidden && TInterfaceConfig::Values.ShowMainMenu
                           && !TInterfaceConfig::Values.AutohideMainMenu);
+}
+
+void TFileOpener::OpenCommandLine(const QStringList& commandLine)
+{
+    if (commandLine.size() <= 1)
+        return;
+    const TCommandLine parsed = TCommandLine::Parse(commandLine, QDir::currentPath(), {});
+    // A copy that sends nothing but paths.
+    if (parsed.Action() != TCommandLine::TAction::Run) {
+        OpenFiles(commandLine.mid(1));
+        return;
+    }
+    if (const QStringList paths = parsed.Paths(); !paths.isEmpty())
+        OpenFiles(paths);
+    for (const TFileRequest& request : parsed.Files()) {
+        if (request.FromStandardInput) {
+            OpenText(request.Text);
+            continue;
+        }
+        TEditorModule* module = request.Line > 0 ? FManager->FindEditor(request.Path) : nullptr;
+        if (!module)
+            continue;
+        QsciScintilla* editor = module->Editor();
+        const int line = std::clamp(request.Line - 1, 0, std::max(0, editor->lines() - 1));
+        const int length = int(editor->text(line).remove(u'\n').remove(u'\r').size());
+        const int column = std::clamp(request.Column - 1, 0, length);
+        editor->setCursorPosition(line, column);
+        editor->ensureCursorVisible();
+    }
+}
+
+void TFileOpener::OpenText(const QByteArray& bytes)
+{
+    FManager->DropLoneBlankDocument();
+    TEditorModule* module = FManager->CreateNewEditor();
+    module->LoadText(bytes);
+    FManager->ActivateEditor(module);
 }
 
 QStringList TFileOpener::OpenFiles(const QStringList& files, const TTextEncoding* encoding)

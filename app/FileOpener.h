@@ -19,6 +19,10 @@ public:
     // Opens files and the files directly inside directories; `encoding` forces
     // one instead of detecting it. Returns the list as expanded and filtered.
     QStringList OpenFiles(const QStringList& files, const TTextEncoding* encoding = nullptr);
+    // Opens what a command line (the executable first, as TCommandLine
+    // forwards it) asks for: the files, carets at the positions named, and
+    // standard input's text as a new document.
+    void OpenCommandLine(const QStringList& commandLine);
     // Opens the file when it exists.
     void OpenFile(const QString& filePath);
     void OpenDirectory(const QString& directory);
@@ -28,6 +32,7 @@ public:
     void SetCancelOpenFiles(bool cancel) { FCancelOpenFiles = cancel; }
 
 private:
+    void OpenText(const QByteArray& bytes);
     QStringList ExpandAndFilter(const QStringList& files) const;
     bool ConfirmManyFiles(int count);
     // Opens one entry of a run; false when the whole run must end.

@@ -423,14 +423,12 @@ void TManagerModule::CreateFromClipboard()
 
 void TManagerModule::CreateFromCommandLine(const QStringList& commandLine)
 {
-    if (commandLine.size() > 1)
-        OpenFiles(commandLine.mid(1));
+    FFileOpener->OpenCommandLine(commandLine);
 }
 
 void TManagerModule::CreateFromNewInstance(const QStringList& parameters)
 {
-    if (parameters.size() > 1)
-        OpenFiles(parameters.mid(1));
+    FFileOpener->OpenCommandLine(parameters);
 }
 
 // The named entry points of the parts the manager wires together ---------------

@@ -50,28 +50,31 @@ QString TAssociationsConfig::NormalizeCustomExtensions(const QString& text)
     return text.trimmed().remove(u'.').toLower();
 }
 
-QStringList TAssociationsConfig::Apply(const QList<TLanguage>& languages, const QStringList& checked,
-                                       const QString& customText, const QString& programId,
-                                       const QString& programPath)
+TAssociationsConfig::TApplied TAssociationsConfig::Apply(const QList<TLanguage>& languages, const QStringList& checked,
+                                                        const QString& customText, const QString& programId,
+                                                        const QString& programPath)
 {
     TFileAssociations associations(programId, programPath,
                                    QCoreApplication::translate("TAssociationsConfig", "Tovel Editor File"));
+    // The whole wish first: a language later in the list that shares an
+    // extension or a type must not undo what an earlier one asked for.
+    QStringList wanted;
+    QStringList others;
     Values.Languages.clear();
     for (const auto& [language, extensions] : languages) {
         const bool associate = checked.contains(language);
         if (associate)
             Values.Languages.append(language);
-        for (const QString& extension : Pieces(extensions.toLower()))
-            associate ? associations.Associate(extension) : associations.Unassociate(extension);
+        (associate ? wanted : others) += Pieces(extensions.toLower());
     }
-    for (const QString& extension : Pieces(Values.CustomExtensions))
-        associations.Unassociate(extension);
+    others += Pieces(Values.CustomExtensions);
     const QString custom = NormalizeCustomExtensions(customText);
-    for (const QString& extension : Pieces(custom))
-        associations.Associate(extension);
+    wanted += Pieces(custom);
     Values.CustomExtensions = custom;
 
-    QStringList errors = associations.Commit();
+    TApplied applied;
+    applied.Refused = associations.SetAssociations(wanted, others);
+    applied.Errors = associations.Commit();
     SaveConfig();
-    return errors;
+    return applied;
 }

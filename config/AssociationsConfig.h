@@ -1,5 +1,7 @@
 #pragma once
 
+#include "config/FileAssociations.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,11 +34,19 @@ public:
     // Trimmed, without dots, lower case; inner blanks stay.
     static QString NormalizeCustomExtensions(const QString& text);
 
+    struct TApplied
+    {
+        // The extensions whose types cover more than was asked for.
+        QList<TFileAssociations::TRefusal> Refused;
+        // What could not be written, for the user.
+        QStringList Errors;
+    };
+
     // The "Update" of the associations page: associates the extensions of
     // the checked languages and of `customText`, takes the program off those
     // of the other languages and of the custom extensions dropped since the
-    // last time, stores the choice and tells the desktop. Returns what failed.
+    // last time, stores the choice and tells the desktop.
     // `programId` names the desktop entry (without ".desktop"), which starts `programPath`.
-    static QStringList Apply(const QList<TLanguage>& languages, const QStringList& checked, const QString& customText,
+    static TApplied Apply(const QList<TLanguage>& languages, const QStringList& checked, const QString& customText,
                              const QString& programId, const QString& programPath);
 };

@@ -9,7 +9,10 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
+#include <QSet>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace {
 const QString PackageNamespace = QStringLiteral("http://www.freedesktop.org/standards/shared-mime-info");
@@ -21,18 +24,57 @@ QString DataHome()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-// Desktop entry Exec quoting: reserved characters inside double quotes, and
-// "%" doubled since it starts a field code.
+// The Exec key's program argument. Quoted only when the path holds a
+// reserved character: xdg-open takes quotes for part of the program's name.
+// Inside quotes `"`, "`", "$" and "\" are escaped with a backslash, which the
+// file's string escaping then doubles; "%" is doubled as it starts a field code.
 QString ExecArgument(const QString& path)
 {
-    QString quoted;
+    static const QString Reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+    QString argument;
+    const bool quoted = std::any_of(path.cbegin(), path.cend(), [](QChar c) { return Reserved.contains(c); });
     for (const QChar c : path) {
-        if (c == u'"' || c == u'`' || c == u'$' || c == u'\\')
-            quoted += u'\\';
-        quoted += c;
+        if (quoted && (c == u'"' || c == u'`' || c == u'$' || c == u'\\'))
+            argument += u'\\';
+        argument += c;
     }
-    quoted.replace(QStringLiteral("%"), QStringLiteral("%%"));
-    return u'"' + quoted + u'"';
+    if (quoted)
+        argument = u'"' + argument + u'"';
+    argument.replace(QStringLiteral("\\"), QStringLiteral("\\\\"));
+    argument.replace(QStringLiteral("\n"), QStringLiteral("\\n"));
+    argument.replace(QStringLiteral("%"), QStringLiteral("%%"));
+    return argument;
+}
+
+// A type is taken for the program only when it is text and every extension
+// it covers was asked for: archives, libraries and other programs' files
+// share extensions with some languages.
+bool MayTake(const QMimeType& type, const QSet<QString>& wanted)
+{
+    if (!type.isValid() || !type.inherits(QStringLiteral("text/plain")))
+        return false;
+    for (const QString& glob : type.globPatterns()) {
+        const QString extension = glob.mid(2).toLower();
+        if (glob.startsWith(QStringLiteral("*.")) && !extension.contains(u'*') && !extension.contains(u'?')
+            && !extension.contains(u'[') && !wanted.contains(extension))
+            return false;
+    }
+    return true;
+}
+
+// What update-mime-database makes beside the packages.
+bool IsGeneratedDatabaseEntry(const QFileInfo& entry)
+{
+    static const QStringList Files{"aliases", "generic-icons", "globs", "globs2", "icons", "magic", "mime.cache",
+                                   "subclasses", "treemagic", "types", "version", "XMLnamespaces"};
+    if (entry.isFile())
+        return Files.contains(entry.fileName());
+    if (!entry.isDir() || entry.fileName() == QLatin1String("packages"))
+        return false;
+    const QDir folder(entry.filePath());
+    const QFileInfoList inside = folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    return std::all_of(inside.cbegin(), inside.cend(),
+                       [](const QFileInfo& file) { return file.isFile() && file.suffix() == QLatin1String("xml"); });
 }
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error)
@@ -105,30 +147,63 @@ QString TFileAssociations::MimeTypeOf(const QString& extension) const
     return {};
 }
 
-void TFileAssociations::Associate(const QString& extension)
+QList<TFileAssociations::TRefusal> TFileAssociations::SetAssociations(const QStringList& wanted, const QStringList& others)
 {
-    if (extension.isEmpty())
-        return;
-    QString type = MimeTypeOf(extension);
-    if (type.isEmpty()) {
-        QString name = extension;
-        for (QChar& c : name)
-            if (!c.isLetterOrNumber() && c != u'-' && c != u'+')
-                c = u'-';
-        type = OwnTypePrefix() + name;
-        FOwnTypes.insert(extension, type);
-        FPackageChanged = true;
+    QSet<QString> wantedSet;
+    for (const QString& extension : wanted)
+        if (!extension.isEmpty())
+            wantedSet.insert(extension.toLower());
+    const QMimeDatabase database;
+    QList<TRefusal> refused;
+    QSet<QString> takenTypes;
+    QSet<QString> done;
+    for (const QString& raw : wanted) {
+        const QString extension = raw.toLower();
+        if (extension.isEmpty() || done.contains(extension))
+            continue;
+        done.insert(extension);
+        QString type = MimeTypeOf(extension);
+        if (type.isEmpty()) {
+            QString name = extension;
+            for (QChar& c : name)
+                if (!c.isLetterOrNumber() && c != u'-' && c != u'+')
+                    c = u'-';
+            type = OwnTypePrefix() + name;
+            FOwnTypes.insert(extension, type);
+            FPackageChanged = true;
+        } else if (!FOwnTypes.contains(extension) && !MayTake(database.mimeTypeForName(type), wantedSet)) {
+            refused.append({extension, type});
+            continue;
+        }
+        takenTypes.insert(type);
+        Associate(extension, type);
     }
+    // What is not wanted, and what an earlier version took that is refused now,
+    // unless a wanted extension keeps its type.
+    QStringList dropped = others;
+    for (const TRefusal& refusal : std::as_const(refused))
+        dropped.append(refusal.Extension);
+    for (const QString& raw : std::as_const(dropped)) {
+        const QString extension = raw.toLower();
+        if (extension.isEmpty() || (wantedSet.contains(extension) && FOwnTypes.contains(extension)))
+            continue;
+        const QString type = MimeTypeOf(extension);
+        if (!type.isEmpty() && !takenTypes.contains(type))
+            Unassociate(extension, type);
+    }
+    return refused;
+}
+
+void TFileAssociations::Associate(const QString& extension, const QString& type)
+{
+    Q_UNUSED(extension);
     const QString desktopFile = FDesktopId + QStringLiteral(".desktop");
     FMimeApps.Prepend(TMimeAppsList::DefaultApplications, type, desktopFile);
     FMimeApps.Prepend(TMimeAppsList::AddedAssociations, type, desktopFile);
 }
 
-void TFileAssociations::Unassociate(const QString& extension)
+void TFileAssociations::Unassociate(const QString& extension, const QString& type)
 {
-    const QString type = MimeTypeOf(extension);
-    if (type.isEmpty())
-        return;
     const QString desktopFile = FDesktopId + QStringLiteral(".desktop");
     FMimeApps.Remove(TMimeAppsList::DefaultApplications, type, desktopFile);
     FMimeApps.Remove(TMimeAppsList::AddedAssociations, type, desktopFile);
@@ -139,11 +214,12 @@ void TFileAssociations::Unassociate(const QString& extension)
 bool TFileAssociations::WritePackage(QString* error) const
 {
     if (FOwnTypes.isEmpty()) {
-        if (QFile::exists(PackagePath()) && !QFile::remove(PackagePath())) {
-            *error = QStringLiteral("%1: %2").arg(PackagePath(), QFile(PackagePath()).errorString());
+        QFile package(PackagePath());
+        if (package.exists() && !package.remove()) {
+            *error = QStringLiteral("%1: %2").arg(PackagePath(), package.errorString());
             return false;
         }
-        return true;
+        return RemoveGeneratedDatabase(error);
     }
     QByteArray bytes;
     QXmlStreamWriter xml(&bytes);
@@ -166,21 +242,58 @@ bool TFileAssociations::WritePackage(QString* error) const
     return WriteWhole(PackagePath(), bytes, error);
 }
 
+bool TFileAssociations::RemoveGeneratedDatabase(QString* error) const
+{
+    // Only when no package of anyone's is left: the files then describe nothing.
+    const QString mimeFolder = DataHome() + QStringLiteral("/mime");
+    QDir packages(mimeFolder + QStringLiteral("/packages"));
+    if (!packages.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        return true;
+    const QDir folder(mimeFolder);
+    for (const QFileInfo& entry : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        if (!IsGeneratedDatabaseEntry(entry))
+            continue;
+        const bool removed = entry.isDir() ? QDir(entry.filePath()).removeRecursively() : QFile::remove(entry.filePath());
+        if (!removed) {
+            *error = QStringLiteral("%1: %2").arg(entry.filePath(), QCoreApplication::translate("TFileAssociations", "cannot be removed"));
+            return false;
+        }
+    }
+    packages.rmdir(packages.path());
+    QDir().rmdir(mimeFolder);
+    return true;
+}
+
+QString TFileAssociations::InstalledDesktopEntryPath() const
+{
+    const QString own = DataHome();
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString path = folder + QStringLiteral("/applications/") + FDesktopId + QStringLiteral(".desktop");
+        if (folder != own && QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
 bool TFileAssociations::WriteDesktopEntry(const QStringList& types, QString* error) const
 {
     const QString path = DesktopEntryPath();
-    if (types.isEmpty()) {
-        // Only the entry the associations wrote; an entry of the user's own stays.
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !file.readAll().contains(OwnEntryKey.toUtf8()))
-            return true;
-        file.close();
-        if (!QFile::remove(path)) {
+    QFile file(path);
+    const bool exists = file.exists();
+    // Only the entry the associations wrote carries the key; a user's own stays.
+    const bool ours = exists && file.open(QIODevice::ReadOnly) && file.readAll().contains(OwnEntryKey.toUtf8());
+    file.close();
+    // The installed entry, with its translations and window class, is the one
+    // to associate; a written one would hide it.
+    if (types.isEmpty() || !InstalledDesktopEntryPath().isEmpty()) {
+        if (ours && !file.remove()) {
             *error = QStringLiteral("%1: %2").arg(path, file.errorString());
             return false;
         }
         return true;
     }
+    if (exists && !ours)
+        return true;
     const QString text = QStringLiteral("[Desktop Entry]\n"
                                         "Type=Application\n"
                                         "Name=Tovel Editor\n"

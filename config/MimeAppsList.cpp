@@ -14,8 +14,17 @@ TMimeAppsList::TMimeAppsList(const QString& path)
     QFile file(path);
     if (file.open(QIODevice::ReadOnly))
         FLines = QString::fromUtf8(file.readAll()).split(u'\n');
+    FEndsWithLineBreak = FLines.isEmpty() || FLines.last().isEmpty();
     if (!FLines.isEmpty() && FLines.last().isEmpty())
         FLines.removeLast();
+}
+
+qsizetype TMimeAppsList::ValueStart(const QString& line)
+{
+    qsizetype start = line.indexOf(u'=') + 1;
+    while (start < line.size() && line.at(start).isSpace())
+        ++start;
+    return start;
 }
 
 QStringList TMimeAppsList::Split(const QString& value)
@@ -67,11 +76,15 @@ void TMimeAppsList::Prepend(const QString& section, const QString& type, const Q
     QStringList ids = Values(section, type);
     if (!ids.isEmpty() && ids.first() == desktopId)
         return;
+    const bool listed = ids.contains(desktopId);
     ids.removeAll(desktopId);
     ids.prepend(desktopId);
     const QString text = type + u'=' + ids.join(u';') + u';';
     qsizetype end = -1;
-    if (const qsizetype line = FindKey(section, type, &end); line >= 0) {
+    if (const qsizetype line = FindKey(section, type, &end); line >= 0 && !listed) {
+        // The rest of the line stays as it was, so taking the id out gives it back.
+        FLines[line].insert(ValueStart(FLines.at(line)), desktopId + u';');
+    } else if (line >= 0) {
         FLines[line] = text;
     } else if (end >= 0) {
         FLines.insert(end, text);
@@ -93,10 +106,14 @@ void TMimeAppsList::Remove(const QString& section, const QString& type, const QS
     QStringList ids = Values(section, type);
     if (!ids.removeAll(desktopId))
         return;
+    QString& text = FLines[line];
+    const qsizetype start = ValueStart(text);
     if (ids.isEmpty())
         FLines.removeAt(line);
+    else if (text.mid(start).startsWith(desktopId + u';') && !Split(text.mid(start + desktopId.size() + 1)).contains(desktopId))
+        text.remove(start, desktopId.size() + 1);
     else
-        FLines[line] = type + u'=' + ids.join(u';') + u';';
+        text = type + u'=' + ids.join(u';') + u';';
     FChanged = true;
     if (ids.isEmpty())
         DropEmptySection(section);
@@ -140,7 +157,8 @@ bool TMimeAppsList::Save(QString* error)
 {
     QDir().mkpath(QFileInfo(FPath).path());
     QSaveFile file(FPath);
-    const QByteArray bytes = FLines.isEmpty() ? QByteArray() : (FLines.join(u'\n') + u'\n').toUtf8();
+    const QByteArray bytes =
+        FLines.isEmpty() ? QByteArray() : (FLines.join(u'\n') + (FEndsWithLineBreak ? QStringLiteral("\n") : QString())).toUtf8();
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         *error = QStringLiteral("%1: %2").arg(FPath, file.errorString());
         return false;

@@ -31,9 +31,12 @@ private:
     // The line of the key, or -1; `sectionEnd` gets where a new key goes (-1: no section).
     qsizetype FindKey(const QString& section, const QString& type, qsizetype* sectionEnd) const;
     static QStringList Split(const QString& value);
+    // Where the list begins in a "type=..." line.
+    static qsizetype ValueStart(const QString& line);
     void DropEmptySection(const QString& section);
 
     QString FPath;
     QStringList FLines;
     bool FChanged = false;
+    bool FEndsWithLineBreak = true;
 };

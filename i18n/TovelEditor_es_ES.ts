@@ -38,6 +38,16 @@
 <context>
     <name>TAssociationsPage</name>
     <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>These extensions were not associated: their file type is not text, or it also takes in files of extensions you did not choose:
+%1</source>
+        <translation>Estas extensiones no se han asociado: su tipo de archivo no es texto, o abarca también archivos de extensiones que no ha elegido:
+%1</translation>
+    </message>
+    <message>
         <source>Update</source>
         <translation>Actualizar</translation>
     </message>
@@ -178,6 +188,45 @@
     <message>
         <source>None</source>
         <translation>Ninguno</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Shows this help and exits.</source>
+        <translation>Muestra esta ayuda y termina.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and exits.</source>
+        <translation>Muestra la versión del programa y termina.</translation>
+    </message>
+    <message>
+        <source>Starts without loading any plug-in.</source>
+        <translation>Inicia sin cargar ningún complemento.</translation>
+    </message>
+    <message>
+        <source>Tovel Editor, a tabbed source-code editor.</source>
+        <translation>Tovel Editor, un editor de código fuente con pestañas.</translation>
+    </message>
+    <message>
+        <source>files</source>
+        <translation>archivos</translation>
+    </message>
+    <message>
+        <source>Files to open. &quot;file:line&quot; or &quot;file:line:column&quot; (when no file has that whole name) and &quot;+line file&quot; open the file with the caret there. &quot;-&quot; reads standard input into a new document. Every name after &quot;--&quot; is a file, even one that starts with &quot;-&quot;.</source>
+        <translation>Archivos que abrir. &quot;archivo:línea&quot; o &quot;archivo:línea:columna&quot; (cuando ningún archivo tiene ese nombre completo) y &quot;+línea archivo&quot; abren el archivo con el cursor en ese lugar. &quot;-&quot; lee la entrada estándar en un documento nuevo. Todo nombre tras &quot;--&quot; es un archivo, aunque empiece por &quot;-&quot;.</translation>
+    </message>
+    <message>
+        <source>[files...]</source>
+        <translation>[archivos...]</translation>
+    </message>
+    <message>
+        <source>Tovel Editor</source>
+        <translation>Tovel Editor</translation>
+    </message>
+    <message>
+        <source>Try &quot;%1 --help&quot;.</source>
+        <translation>Pruebe &quot;%1 --help&quot;.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +457,13 @@
 %1</source>
         <translation>Los archivos con estas extensiones se siguen abriendo con otro lenguaje:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFileAssociations</name>
+    <message>
+        <source>cannot be removed</source>
+        <translation>no se puede eliminar</translation>
     </message>
 </context>
 <context>

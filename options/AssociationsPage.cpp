@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -76,6 +77,23 @@ void TAssociationsPage::InvertChecks()
     }
 }
 
+QString TAssociationsPage::RefusalText(const QList<TFileAssociations::TRefusal>& refused)
+{
+    // One line a type, its extensions together.
+    QStringList types;
+    QMap<QString, QStringList> extensions;
+    for (const auto& [extension, type] : refused) {
+        if (!extensions.contains(type))
+            types.append(type);
+        extensions[type].append(u'.' + extension);
+    }
+    QStringList lines;
+    for (const QString& type : std::as_const(types))
+        lines.append(tr("%1 (%2)").arg(extensions.value(type).join(QStringLiteral(", ")), type));
+    return tr("These extensions were not associated: their file type is not text, or it also takes in files "
+              "of extensions you did not choose:\n%1").arg(lines.join(u'\n'));
+}
+
 void TAssociationsPage::Update()
 {
     QList<TAssociationsConfig::TLanguage> languages;
@@ -86,11 +104,13 @@ void TAssociationsPage::Update()
         if (item->checkState(0) == Qt::Checked)
             checked.append(item->text(0));
     }
-    const QStringList errors =
+    const TAssociationsConfig::TApplied applied =
         TAssociationsConfig::Apply(languages, checked, CustomExtensionsEdit->text(), TProgramIdentity::DesktopId(),
                                    QCoreApplication::applicationFilePath());
     CustomExtensionsEdit->setText(TAssociationsConfig::Values.CustomExtensions);
     // Where the desktop was not told, files keep opening as before: the user needs to know.
-    if (!errors.isEmpty())
-        TI18nModule::Instance()->ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(errors.join(u'\n')));
+    if (!applied.Errors.isEmpty())
+        TI18nModule::Instance()->ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(applied.Errors.join(u'\n')));
+    if (!applied.Refused.isEmpty())
+        TI18nModule::Instance()->ShowWarning(RefusalText(applied.Refused));
 }

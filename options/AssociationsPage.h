@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/FileAssociations.h"
 #include "options/OptionsPage.h"
 
 
@@ -22,6 +23,8 @@ public:
     void InvertChecks();
     // Applies the choice to the desktop and stores it; reports what failed.
     void Update();
+    // The one message about extensions whose types were not taken.
+    static QString RefusalText(const QList<TFileAssociations::TRefusal>& refused);
 
     QTreeWidget* LanguagesList;
     QLineEdit* CustomExtensionsEdit;

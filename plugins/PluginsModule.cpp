@@ -23,6 +23,7 @@
 
 namespace {
 TPluginsModule* Singleton = nullptr;
+bool LoadingSuppressedFlag = false;
 
 // A plug-in that keeps asking from inside its own requests is refused.
 constexpr int MaxRequestDepth = 8;
@@ -66,9 +67,19 @@ TPluginsModule* TPluginsModule::Instance()
     return Singleton;
 }
 
+void TPluginsModule::SetLoadingSuppressed(bool suppressed)
+{
+    LoadingSuppressedFlag = suppressed;
+}
+
+bool TPluginsModule::LoadingSuppressed()
+{
+    return LoadingSuppressedFlag;
+}
+
 void TPluginsModule::LoadPlugins(const QString& pluginsDir)
 {
-    if (!FLoadedPlugins.isEmpty())
+    if (!FLoadedPlugins.isEmpty() || LoadingSuppressedFlag)
         return;
     QDir directory(pluginsDir);
     directory.mkpath(QStringLiteral("."));

@@ -32,6 +32,12 @@ public:
     const QList<TPluginModule*>& LoadedPlugins() const { return FLoadedPlugins; }
     int LoadedCount() const { return FLoadedCount; }
 
+    // For a run without plug-ins (asked for on the command line, or offered
+    // after a plug-in brought the program down): LoadPlugins then loads and
+    // lists none, and "Plugins.ini" keeps which are active for the next run.
+    static void SetLoadingSuppressed(bool suppressed);
+    static bool LoadingSuppressed();
+
     // Finds the plug-ins in `pluginsDir` (made when missing) and loads the
     // valid ones "Plugins.ini" marks active. Runs once.
     void LoadPlugins(const QString& pluginsDir);

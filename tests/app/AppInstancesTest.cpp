@@ -47,15 +47,11 @@ private slots:
         QSignalSpy received(&first, &TAppInstances::ReceiveCmdLine);
 
         TAppInstances second(Identifier, environment.Home());
-        const QString absolute = environment.Home() + "/a b.txt";
-        QVERIFY(second.ForwardOrRegister({"TovelEditor", absolute, "ñ.txt", "sub/../c.txt", ""}));
+        const QStringList commandLine{"TovelEditor", environment.Home() + "/a b.txt", "+3:4", "ñ.txt", ""};
+        QVERIFY(second.ForwardOrRegister(commandLine));
         QVERIFY(!second.Active());
         QTRY_COMPARE(received.size(), 1);
-        // Relative paths mean the sender's working directory; the executable
-        // and an empty argument pass unchanged.
-        const QDir here = QDir::current();
-        QCOMPARE(received.first().first().toStringList(),
-                 (QStringList{"TovelEditor", absolute, here.filePath("ñ.txt"), here.filePath("c.txt"), ""}));
+        QCOMPARE(received.first().first().toStringList(), commandLine);
     }
 
     void copiesMeetOnlyWithTheSameConfiguration_data()

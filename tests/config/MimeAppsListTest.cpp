@@ -57,6 +57,41 @@ private slots:
         QCOMPARE(ReadAll(path), Original);
     }
 
+    // Lines as other programs or people write them stay as they are.
+    void otherLinesStayByteForByte_data()
+    {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("blanks, no closing ;")
+            << QByteArray("[Default Applications]\ntext/x-python = other.desktop;third.desktop\ntext/html=a.desktop ; b.desktop\n");
+        QTest::newRow("no line break at the end")
+            << QByteArray("[Default Applications]\ntext/html=browser.desktop\ntext/x-python=other.desktop;");
+        QTest::newRow("CR LF") << QByteArray("[Default Applications]\r\ntext/x-python=other.desktop;\r\ntext/html=b;\r\n");
+    }
+
+    void otherLinesStayByteForByte()
+    {
+        QFETCH(QByteArray, original);
+        TTestEnvironment environment;
+        const QString path = environment.WriteFile("mimeapps.list", original);
+        QString error;
+        TMimeAppsList list(path);
+        list.Prepend(TMimeAppsList::DefaultApplications, "text/x-python", "ours.desktop");
+        QCOMPARE(list.Values(TMimeAppsList::DefaultApplications, "text/x-python").first(), QString("ours.desktop"));
+        QVERIFY(list.Save(&error));
+        // Only the changed line differs.
+        const QList<QByteArray> before = original.split('\n');
+        const QList<QByteArray> during = ReadAll(path).split('\n');
+        QCOMPARE(during.size(), before.size());
+        for (qsizetype i = 0; i < before.size(); ++i)
+            if (!before.at(i).startsWith("text/x-python"))
+                QCOMPARE(during.at(i), before.at(i));
+
+        TMimeAppsList again(path);
+        again.Remove(TMimeAppsList::DefaultApplications, "text/x-python", "ours.desktop");
+        QVERIFY(again.Save(&error));
+        QCOMPARE(ReadAll(path), original);
+    }
+
     void missingFileStartsEmpty()
     {
         TTestEnvironment environment;

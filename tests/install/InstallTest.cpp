@@ -61,12 +61,15 @@ public:
     TVirtualDisplay()
     {
         // Xvfb picks a free display and writes its number to standard output.
-        FServer.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
+        // Without -noreset the server starts over each time its last client
+        // leaves, as the check below does, and a client that comes during
+        // that is turned away: the program then found no display.
+        FServer.start(QStringLiteral("Xvfb"),
+                      {"-displayfd", "1", "-noreset", "-nolisten", "tcp", "-screen", "0", "800x600x24"});
         if (!FServer.waitForStarted() || !FServer.waitForReadyRead(10000))
             return;
         const QString name = u':' + QString::fromLatin1(FServer.readLine()).trimmed();
-        // Only a display that answers a client is handed out: on a busy
-        // machine the program once found nothing listening yet.
+        // Only a display that answers a client is handed out.
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 10000 && FServer.state() == QProcess::Running) {
@@ -154,7 +157,10 @@ private slots:
             "lib/tovel-editor/TovelBrowser.so",
             "lib/tovel-editor/TovelEditor",
             "share/applications/" + id + ".desktop",
+            "share/doc/tovel-editor/changelog.gz",
             "share/icons/hicolor/scalable/apps/" + id + ".svg",
+            "share/man/man1/tovel-editor.1.gz",
+            "share/metainfo/" + id + ".metainfo.xml",
         };
         QCOMPARE(installed.join(u'\n'), expected.join(u'\n'));
 
@@ -183,6 +189,22 @@ private slots:
         // Started by name from the PATH, which holds the prefix's bin/.
         QCOMPARE(entry.value("Exec"), QString("tovel-editor %F"));
         QCOMPARE(entry.value("Icon"), TProgramIdentity::DesktopId());
+    }
+
+    // Software centres list the program from it.
+    void metainfoIsValid()
+    {
+        const QString validator = QStandardPaths::findExecutable("appstreamcli");
+        QVERIFY2(!validator.isEmpty(), "appstreamcli is missing: run scripts/install-deps");
+        const QString metainfo = Installed("share/metainfo/" + TProgramIdentity::DesktopId() + ".metainfo.xml");
+        QByteArray report;
+        const QString failure = RunTool(validator, {"validate", "--no-net", metainfo}, &report);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QFile file(metainfo);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY(text.contains("<launchable type=\"desktop-id\">" + TProgramIdentity::DesktopFileName().toUtf8()));
+        QVERIFY(text.contains("<release version=\"" TOVEL_VERSION "\""));
     }
 
     void iconIsAScalableSquare()

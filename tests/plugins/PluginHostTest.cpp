@@ -62,6 +62,7 @@ private slots:
     void cleanup()
     {
         TBehaviourConfig::ResetToDefaults();
+        TPluginsModule::SetLoadingSuppressed(false);
     }
 
     void identifiersCountEveryCandidateInNameOrder()
@@ -184,23 +185,32 @@ private slots:
     {
         QTest::addColumn<bool>("usePlugins");
         QTest::addColumn<bool>("active");
-        QTest::newRow("deactivated in Plugins.ini") << true << false;
-        QTest::newRow("plug-ins off") << false << true;
+        QTest::addColumn<bool>("suppressed");
+        QTest::addColumn<int>("found");
+        QTest::newRow("deactivated in Plugins.ini") << true << false << false << 1;
+        QTest::newRow("plug-ins off") << false << true << false << 0;
+        QTest::newRow("started without plug-ins") << true << true << true << 0;
     }
 
     void switchedOffPluginsLoadNothing()
     {
         QFETCH(bool, usePlugins);
         QFETCH(bool, active);
+        QFETCH(bool, suppressed);
+        QFETCH(int, found);
         TEditorFixture fixture;
         const QString library = TPluginFiles::Install("p", TPluginFiles::TestPluginLibrary(), TPluginFiles::Information("P"));
         TPluginsConfig::ActivatePlugin("p", active);
         TBehaviourConfig::Values.UsePlugins = usePlugins;
+        TPluginsModule::SetLoadingSuppressed(suppressed);
         fixture.Start();
 
-        QCOMPARE(Plugins(fixture)->LoadedCount(), usePlugins ? 1 : 0);
+        QCOMPARE(Plugins(fixture)->LoadedCount(), found);
         QVERIFY(!IsLoaded(library));
         QVERIFY(!fixture.Manager()->PluginCommands()->PluginsMenu->menuAction()->isVisible());
+        // The next run without the switch loads what was active.
+        fixture.Form()->close();
+        QCOMPARE(TPluginsConfig::IsPluginActive("p"), active);
     }
 
     void menuItemsAppearAndFire()
