@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QHash>
+#include <QMenuBar>
 
 QList<QAction*> TShortcuts::EditableActions(const TActionList& actions)
 {
@@ -51,4 +52,37 @@ bool TShortcuts::Save(const TActionList& actions)
     for (QAction* action : EditableActions(actions))
         shortcuts.append({action->objectName(), action->shortcut()});
     return TShortcutsConfig::SaveShortcuts(shortcuts);
+}
+
+QStringList TShortcuts::Clashes(const TActionList& actions, const QMenuBar* menuBar)
+{
+    QList<QKeySequence> keys;
+    QHash<QKeySequence, QStringList> owners;
+    const auto own = [&](const QKeySequence& key, const QString& owner) {
+        if (key.isEmpty())
+            return;
+        if (!owners.contains(key))
+            keys.append(key);
+        owners[key].append(owner);
+    };
+    for (const QAction* action : actions.Actions())
+        for (const QKeySequence& key : action->shortcuts())
+            own(key, action->objectName());
+    if (menuBar)
+        for (const QAction* menu : menuBar->actions())
+            if (menu->isVisible())
+                own(QKeySequence::mnemonic(menu->text()), QStringLiteral("menu ") + QString(menu->text()).remove(u'&'));
+    QStringList clashes;
+    for (const QKeySequence& key : std::as_const(keys))
+        if (owners.value(key).size() > 1)
+            clashes.append(key.toString() + QStringLiteral(": ") + owners.value(key).join(QStringLiteral(", ")));
+    return clashes;
+}
+
+bool TShortcuts::WarnClashes(const TActionList& actions, const QMenuBar* menuBar)
+{
+    const QStringList clashes = Clashes(actions, menuBar);
+    for (const QString& clash : clashes)
+        qWarning("Key answered by more than one command, so by none: %s", qPrintable(clash));
+    return clashes.isEmpty();
 }

@@ -2,8 +2,10 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QStringList>
 
 class QAction;
+class QMenuBar;
 class TActionList;
 
 // The program's shortcuts over its action list: which actions the user may
@@ -25,4 +27,10 @@ public:
     static void Load(const TActionList& actions);
     // Writes the current key of every editable action, changed or not.
     static bool Save(const TActionList& actions);
+
+    // Each key that two or more actions or menu-bar mnemonics answer, with
+    // its owners ("Alt+S: SaveAsAction, menu Search"): Qt runs none of them.
+    static QStringList Clashes(const TActionList& actions, const QMenuBar* menuBar);
+    // Logs each clash as a warning; true when there was none.
+    static bool WarnClashes(const TActionList& actions, const QMenuBar* menuBar);
 };

@@ -864,7 +864,7 @@
 <context>
     <name>TManagerModule</name>
     <message>
-        <source>&amp;File</source>
+        <source>F&amp;ile</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
@@ -880,8 +880,8 @@
         <translation>Portapapeles</translation>
     </message>
     <message>
-        <source>F&amp;ormat</source>
-        <translation>F&amp;ormato</translation>
+        <source>For&amp;mat</source>
+        <translation>For&amp;mato</translation>
     </message>
     <message>
         <source>At your service!</source>
@@ -892,7 +892,7 @@
         <translation>¡Hasta luego!</translation>
     </message>
     <message>
-        <source>&amp;Search</source>
+        <source>Se&amp;arch</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
@@ -1814,8 +1814,8 @@
 <context>
     <name>TPluginCommands</name>
     <message>
-        <source>&amp;Plugins</source>
-        <translation>&amp;Plugins</translation>
+        <source>P&amp;lugins</source>
+        <translation>P&amp;lugins</translation>
     </message>
     <message>
         <source>Plugins</source>
