@@ -1105,10 +1105,6 @@
         <translation>Elija el directorio inicial de la lista de archivos</translation>
     </message>
     <message>
-        <source>The file could not be written.</source>
-        <translation>No se pudo escribir el archivo.</translation>
-    </message>
-    <message>
         <source>Tovel Editor - Options</source>
         <translation>Tovel Editor - Opciones</translation>
     </message>
@@ -2869,6 +2865,29 @@
     <message>
         <source>Confirm you want to reset the Tovel Editor shorcuts? This take effect once you start the program again.</source>
         <translation>¿Confirma que desea restablecer los atajos de Tovel Editor? El cambio tendrá efecto la próxima vez que inicie el programa.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is stored for &quot;%2&quot; and for &quot;%3&quot;; only &quot;%3&quot; has it.</source>
+        <translation>El atajo &quot;%1&quot; está guardado para &quot;%2&quot; y para &quot;%3&quot;; solo &quot;%3&quot; lo tiene.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; types or edits text in the editor. Choose a key with Ctrl or Alt, or a function key.</source>
+        <translation>El atajo &quot;%1&quot; escribe o edita texto en el editor. Elija una tecla con Ctrl o Alt, o una tecla de función.</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcuts</name>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Editor - %1</source>
+        <translation>Editor - %1</translation>
     </message>
 </context>
 <context>
