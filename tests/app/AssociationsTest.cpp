@@ -120,7 +120,8 @@ private slots:
         fixture.Start();
         const QString pythonType = TypeOf("py");
         const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        const QString other = "[Desktop Entry]\nType=Application\nName=Other\nExec=other %F\nMimeType=" + pythonType + ";\n";
+        // xdg-mime passes over entries whose program it cannot find.
+        const QString other = "[Desktop Entry]\nType=Application\nName=Other\nExec=true %F\nMimeType=" + pythonType + ";\n";
         WriteText(DataHome() + "/applications/other.desktop", other);
         const QString list = "[Default Applications]\n" + pythonType + "=other.desktop;\ntext/html=browser.desktop;\n"
                              "\n[Added Associations]\n" + pythonType + "=other.desktop;\n";
