@@ -253,6 +253,25 @@ private slots:
         }
     }
 
+    // With proposals switched off, their key types in the editor again.
+    void switchedOffProposalsLeaveShiftSpaceToTheEditor()
+    {
+        TEditorFixture fixture;
+        TEditorConfig::Values.CodeProposal = false;
+        fixture.Start();
+        QsciScintilla* editor = CurrentEditor(fixture);
+        TSyntaxModule::Attach(editor, fixture.Manager()->SyntaxModule()->Highlighter("Python"));
+        editor->setText("x");
+        TEditorBuffer(editor).SetEmptySelection(1);
+        fixture.Form()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fixture.Form()));
+        editor->setFocus();
+        fixture.Manager()->MainActions()->UpdateActions();
+        QTest::keyClick(fixture.Form()->windowHandle(), Qt::Key_Space, Qt::ShiftModifier);
+        QCOMPARE(editor->text(), QString("x "));
+        QVERIFY(!editor->isListActive());
+    }
+
     // Every key some command has is in the table above, and no two commands
     // nor a command and a menu of the menu bar answer the same key.
     void everyKeyHasOneOwner_data()
