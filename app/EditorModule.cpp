@@ -217,6 +217,17 @@ void TEditorModule::SetUpEditor()
     FEditor->setModified(false);
 }
 
+QList<std::pair<QKeySequence, int>> TEditorModule::EditorKeys()
+{
+    QList<std::pair<QKeySequence, int>> keys;
+    for (const TKeyBinding& binding : KeyBindings) {
+        keys.append({QKeySequence(binding.Key), binding.Command});
+        if (binding.AlternateKey)
+            keys.append({QKeySequence(binding.AlternateKey), binding.Command});
+    }
+    return keys;
+}
+
 void TEditorModule::SetUpKeyBindings()
 {
     QsciCommandSet* commands = FEditor->standardCommands();

@@ -4,6 +4,8 @@
 #include "app/FileStamp.h"
 #include "app/LineBreaks.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -25,6 +27,9 @@ public:
 
     QWidget* Tab() const { return FTab; }
     QsciScintilla* Editor() const { return FEditor; }
+
+    // The keys every editor answers itself, each with its QsciCommand::Command.
+    static QList<std::pair<QKeySequence, int>> EditorKeys();
 
     QString Caption() const;
     void SetCaption(const QString& caption);

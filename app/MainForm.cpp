@@ -96,6 +96,13 @@ void TMainForm::FormActivate()
     TCommandGuard::TScope command(*FManager->CommandGuard());
     // Every commands class has added its actions by now.
     TShortcuts::Load(*FManager->MainActions());
+    TShortcuts::WarnClashes(*FManager->MainActions(), FManager->MainMenu());
+    // Menu captions, and so their mnemonics, follow the language.
+    if (TI18nModule* i18n = TI18nModule::Instance())
+        connect(
+            i18n, &TI18nModule::LanguageChanged, FManager,
+            [manager = FManager] { TShortcuts::WarnClashes(*manager->MainActions(), manager->MainMenu()); },
+            Qt::QueuedConnection);
     recovery.OfferDocuments(*FManager);
 
     if (TBehaviourConfig::Values.FirstRun) {

@@ -9,6 +9,7 @@
 #include "app/DialogsModule.h"
 #include "app/DocumentIndex.h"
 #include "app/EditorModule.h"
+#include "app/EditorShortcutKeys.h"
 #include "app/EncodingCommands.h"
 #include "app/FileCommands.h"
 #include "app/FileOpener.h"
@@ -183,11 +184,11 @@ void TManagerModule::CreateMenus()
         return FMainActions->AddMenuContainer(id, popupMenu, groups)->Menu();
     };
 
-    FileMenu = menu(File, tr("&File"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
+    FileMenu = menu(File, tr("F&ile"), MainFile, {FileOpen, FileSave, FilePrint, FileExport, FileClose, FileExit})->Menu();
     EditMenu = menu(Edit, tr("&Edit"), MainEdit, {EditUndo, EditClipboard, EditMarksMenu, EditRun, EditOptions, EditHelp})->Menu();
     const QStringList searchGroups{SearchRapid, SearchAdvanced, SearchResults, SearchFiles};
-    menu(TMenuIds::Search, tr("&Search"), MainSearch, searchGroups);
-    FormatMenu = menu(Format, tr("F&ormat"), MainFormat, {FormatWrap, FormatFont, FormatEncoding, FormatSyntax})->Menu();
+    menu(TMenuIds::Search, tr("Se&arch"), MainSearch, searchGroups);
+    FormatMenu = menu(Format, tr("For&mat"), MainFormat, {FormatWrap, FormatFont, FormatEncoding, FormatSyntax})->Menu();
     menu(Help, tr("&Help"), MainHelp, {HelpGuide, HelpWeb, HelpUpdate, HelpAbout});
     TabsPopup = popup(TMenuIds::TabsPopup, {TabsClose, TabsOpen, TabsPrint, TabsExport, TabsPlugins});
     EditorPopup = popup(TMenuIds::EditorPopup, {EditorUndo, EditorClipboard, EditorSearchGroup, EditorMarksMenu,
@@ -261,6 +262,7 @@ TEditorModule* TManagerModule::CreateEditor()
     auto* module = new TEditorModule(FManagerForm->EditorTabs, this);
     QsciScintilla* editor = module->Editor();
     editor->viewport()->installEventFilter(this);
+    TEditorShortcutKeys::Install(editor, FMainActions);
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint& pos) { ShowPopup(EditorPopup, editor->mapToGlobal(pos)); });

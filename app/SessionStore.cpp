@@ -4,9 +4,13 @@
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "syntax/EditorBuffer.h"
+#include "ui/ManagerForm.h"
+#include "ui/PageControl.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 // Bookmark n is editor marker n.
@@ -77,7 +81,13 @@ void TSessionStore::Apply(TEditorModule* module, const TSessionConfig::TDocument
 void TSessionStore::Save(const TManagerModule& manager)
 {
     QList<TSessionConfig::TDocument> records;
-    for (const TEditorModule* module : manager.EditorModules())
+    // In the order of the tabs, which the user may have dragged.
+    QList<const TEditorModule*> modules(manager.EditorModules().cbegin(), manager.EditorModules().cend());
+    const QTabWidget* tabs = manager.ManagerForm()->EditorTabs;
+    std::stable_sort(modules.begin(), modules.end(), [tabs](const TEditorModule* a, const TEditorModule* b) {
+        return tabs->indexOf(a->Tab()) < tabs->indexOf(b->Tab());
+    });
+    for (const TEditorModule* module : std::as_const(modules))
         records.append(Record(module, module == manager.CurrentModule()));
     TSessionConfig::SaveConfig(records);
 }
@@ -93,6 +103,9 @@ void TSessionStore::Restore(TManagerModule& manager)
     if (paths.isEmpty())
         return;
 
+    // Opening puts the last path in the first tab; reversed, the tabs come
+    // back in the order they were left in.
+    std::reverse(paths.begin(), paths.end());
     manager.OpenFiles(paths);
     for (const TSessionConfig::TDocument& record : session)
         if (TEditorModule* module = manager.FindEditor(record.FilePath))

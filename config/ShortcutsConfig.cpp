@@ -51,6 +51,16 @@ TShortcutsConfig::TShortcuts TShortcutsConfig::LoadShortcuts()
     return shortcuts;
 }
 
+QStringList TShortcutsConfig::LoadClearedShortcuts()
+{
+    const TIniFile ini(GetConfigPath());
+    QStringList names;
+    for (const QString& name : ini.ReadSection(Section))
+        if (ini.ReadString(Section, name, QString()).trimmed().isEmpty())
+            names.append(name);
+    return names;
+}
+
 bool TShortcutsConfig::SaveShortcuts(const TShortcuts& shortcuts)
 {
     TIniFile ini(GetConfigPath());

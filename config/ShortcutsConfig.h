@@ -3,6 +3,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <utility>
 
@@ -26,6 +27,8 @@ public:
 
     // The stored shortcuts that name a valid key press, in file order.
     static TShortcuts LoadShortcuts();
+    // The commands stored with a blank value: their key was taken away.
+    static QStringList LoadClearedShortcuts();
     // Replaces the section by `shortcuts`; false when the file could not be
     // written (already reported).
     static bool SaveShortcuts(const TShortcuts& shortcuts);

@@ -928,7 +928,7 @@
         <translation>El trabajo sin guardar no se puede conservar para recuperarlo tras un fallo en &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>&amp;File</source>
+        <source>F&amp;ile</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
@@ -944,8 +944,8 @@
         <translation>Portapapeles</translation>
     </message>
     <message>
-        <source>F&amp;ormat</source>
-        <translation>F&amp;ormato</translation>
+        <source>For&amp;mat</source>
+        <translation>For&amp;mato</translation>
     </message>
     <message>
         <source>At your service!</source>
@@ -956,7 +956,7 @@
         <translation>¡Hasta luego!</translation>
     </message>
     <message>
-        <source>&amp;Search</source>
+        <source>Se&amp;arch</source>
         <translation>&amp;Buscar</translation>
     </message>
     <message>
@@ -1167,10 +1167,6 @@
     <message>
         <source>Choose the files list initial directory path</source>
         <translation>Elija el directorio inicial de la lista de archivos</translation>
-    </message>
-    <message>
-        <source>The file could not be written.</source>
-        <translation>No se pudo escribir el archivo.</translation>
     </message>
     <message>
         <source>Tovel Editor - Options</source>
@@ -1878,8 +1874,8 @@
 <context>
     <name>TPluginCommands</name>
     <message>
-        <source>&amp;Plugins</source>
-        <translation>&amp;Plugins</translation>
+        <source>P&amp;lugins</source>
+        <translation>P&amp;lugins</translation>
     </message>
     <message>
         <source>Plugins</source>
@@ -2933,6 +2929,29 @@
     <message>
         <source>Confirm you want to reset the Tovel Editor shorcuts? This take effect once you start the program again.</source>
         <translation>¿Confirma que desea restablecer los atajos de Tovel Editor? El cambio tendrá efecto la próxima vez que inicie el programa.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; is stored for &quot;%2&quot; and for &quot;%3&quot;; only &quot;%3&quot; has it.</source>
+        <translation>El atajo &quot;%1&quot; está guardado para &quot;%2&quot; y para &quot;%3&quot;; solo &quot;%3&quot; lo tiene.</translation>
+    </message>
+    <message>
+        <source>The shortcut &quot;%1&quot; types or edits text in the editor. Choose a key with Ctrl or Alt, or a function key.</source>
+        <translation>El atajo &quot;%1&quot; escribe o edita texto en el editor. Elija una tecla con Ctrl o Alt, o una tecla de función.</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcuts</name>
+    <message>
+        <source>Bookmarks</source>
+        <translation>Marcadores</translation>
+    </message>
+    <message>
+        <source>%1 menu</source>
+        <translation>Menú %1</translation>
+    </message>
+    <message>
+        <source>Editor - %1</source>
+        <translation>Editor - %1</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "options/EditShortcutForm.h"
 
 #include <QDialogButtonBox>
+#include <QKeyEvent>
 #include <QKeySequenceEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -17,6 +18,8 @@ TEditShortcutForm::TEditShortcutForm(const QString& caption, const QKeySequence&
     bold.setBold(true);
     CaptionLabel->setFont(bold);
     ShortcutHotKey->setObjectName(QStringLiteral("ShortcutHotKey"));
+    ShortcutHotKey->setClearButtonEnabled(true);
+    ShortcutHotKey->installEventFilter(this);
     // One key press per command: a second press starts the field afresh
     // instead of making a chord.
     // Queued: the field finishes its own key handling first.
@@ -49,4 +52,23 @@ QKeySequence TEditShortcutForm::Shortcut() const
 void TEditShortcutForm::SetShortcut(const QKeySequence& shortcut)
 {
     ShortcutHotKey->setKeySequence(shortcut);
+}
+
+bool TEditShortcutForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The field would record Return and Escape as shortcuts; alone, they
+    // answer the dialog as in any other.
+    if (watched == ShortcutHotKey && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool alone = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        if (alone && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            accept();
+            return true;
+        }
+        if (alone && key->key() == Qt::Key_Escape) {
+            reject();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }

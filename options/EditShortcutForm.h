@@ -6,7 +6,8 @@
 class QKeySequenceEdit;
 class QLabel;
 
-// Asks for one key press for a command, under the command's caption.
+// Asks for one key press for a command, under the command's caption. Return
+// and Escape answer the dialog; the field's clear button takes the key away.
 class TEditShortcutForm : public QDialog
 {
     Q_OBJECT
@@ -19,4 +20,7 @@ public:
 
     QLabel* CaptionLabel;
     QKeySequenceEdit* ShortcutHotKey;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -61,15 +61,6 @@ TSettingsPage* GeneratedPage(const TSettingEditor::TChoices& choices, TOptionsPa
     page->Bind<TConfig>(id);
     return page;
 }
-
-// False, after telling the user, when the file could not be written.
-bool Reported(bool saved, const QString& path)
-{
-    if (!saved)
-        TI18nModule::Instance()->ShowFileError(
-            path, QCoreApplication::translate("TOptionsForm", "The file could not be written."));
-    return saved;
-}
 } // namespace
 
 TOptionsForm::TOptionsForm(TManagerModule* manager, QWidget* parent)
@@ -92,8 +83,10 @@ TOptionsForm::TOptionsForm(TManagerModule* manager, QWidget* parent)
     SaveButton->setDefault(true);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(SaveButton, &QPushButton::clicked, this, [this] {
-        StoreAllPages();
-        accept();
+        // A file that could not be written was reported; the dialog stays
+        // so the user can try again or cancel.
+        if (StoreAllPages())
+            accept();
     });
     connect(ApplyButton, &QPushButton::clicked, this, [this] { StoreAllPages(); });
     connect(ImportButton, &QPushButton::clicked, this, &TOptionsForm::ImportButtonClick);
@@ -208,23 +201,23 @@ bool TOptionsForm::StoreAllPages()
     Page(InterfacePage)->Store();
     // The status bar's colours, shown among the editor's, are kept in Interface.ini.
     EditorSubPage(ColorsPage)->Store();
-    saved &= Reported(TInterfaceConfig::SaveConfig(), TInterfaceConfig::GetConfigPath());
+    saved &= TInterfaceConfig::SaveConfig();
     // Saves "Print.ini" itself, as its preview button does.
     EditorSubPage(PressworkPage)->Store();
     EditorSubPage(GeneralPage)->Store();
     EditorSubPage(ColorsPage)->Store();
     EditorSubPage(SyntaxPage)->Store();
-    saved &= Reported(TEditorConfig::SaveConfig(), TEditorConfig::GetConfigPath());
+    saved &= TEditorConfig::SaveConfig();
     Page(BehaviourPage)->Store();
     Page(HistoryPage)->Store();
     EditorSubPage(AutosavePage)->Store();
-    saved &= Reported(TBehaviourConfig::SaveConfig(), TBehaviourConfig::GetConfigPath());
+    saved &= TBehaviourConfig::SaveConfig();
     EditorSubPage(AutocorrectPage)->Store();
-    saved &= Reported(TAutoCorrectConfig::SaveConfig(), TAutoCorrectConfig::GetConfigPath());
-    saved &= Reported(TSyntaxConfig::SaveConfig(), TSyntaxConfig::GetConfigPath());
-    Page(ShortcutsPage)->Store();
+    saved &= TAutoCorrectConfig::SaveConfig();
+    saved &= TSyntaxConfig::SaveConfig();
+    saved &= static_cast<TShortcutsPage*>(Page(ShortcutsPage))->Apply();
     EditorSubPage(SearchPage)->Store();
-    saved &= Reported(TTextSearchConfig::SaveConfig(), TTextSearchConfig::GetConfigPath());
+    saved &= TTextSearchConfig::SaveConfig();
     return saved;
 }
 
@@ -294,7 +287,7 @@ void TOptionsForm::done(int result)
     StorePlacement();
     // After an import the files on disk are the imported ones.
     if (!FRestartAfterImport)
-        Reported(TInterfaceConfig::SaveConfig(), TInterfaceConfig::GetConfigPath());
+        TInterfaceConfig::SaveConfig();
     QDialog::done(result);
     if (FRestartAfterImport)
         FManager->ConfigCommands()->RestartAfterImport();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 TShortcutsPage::TShortcutsPage(TActionList* actions, QWidget* parent)
     : TOptionsPage(parent)
     , ShortcutsList(new QTreeWidget(this))
+    , ClashLabel(new QLabel(this))
     , EditButton(new QPushButton(tr("Edit selected"), this))
     , ResetButton(new QPushButton(tr("Reset shortcuts"), this))
     , FActions(actions)
@@ -34,7 +36,10 @@ TShortcutsPage::TShortcutsPage(TActionList* actions, QWidget* parent)
     buttons->addWidget(EditButton);
     buttons->addWidget(ResetButton);
     buttons->addStretch();
+    ClashLabel->setObjectName(QStringLiteral("ClashLabel"));
+    ClashLabel->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ClashLabel);
     layout->addWidget(ShortcutsList);
     layout->addLayout(buttons);
 
@@ -46,12 +51,19 @@ void TShortcutsPage::Refresh()
 {
     const int current = ShortcutsList->currentIndex().row();
     ShortcutsList->clear();
+    QStringList clashes;
     for (QAction* action : std::as_const(FRows)) {
         QString caption = action->text();
         caption.remove(u'&');
         new QTreeWidgetItem(ShortcutsList, {action->objectName(), caption,
                                             TShortcutsConfig::ShortcutText(action->shortcut())});
+        const QKeySequence lost = TShortcuts::LostShortcut(action);
+        if (const QAction* owner = TShortcuts::Owner(*FActions, lost, action); owner && action->shortcut().isEmpty())
+            clashes.append(tr("The shortcut \"%1\" is stored for \"%2\" and for \"%3\"; only \"%3\" has it.")
+                               .arg(TShortcutsConfig::ShortcutText(lost), caption, QString(owner->text()).remove(u'&')));
     }
+    ClashLabel->setText(clashes.join(u'\n'));
+    ClashLabel->setVisible(!clashes.isEmpty());
     if (current >= 0 && current < ShortcutsList->topLevelItemCount())
         ShortcutsList->setCurrentItem(ShortcutsList->topLevelItem(current));
 }
@@ -72,8 +84,9 @@ void TShortcutsPage::EditSelected()
     QKeySequence shortcut = action->shortcut();
     for (;;) {
         TEditShortcutForm form(caption, shortcut, this);
-        if (FEditor(form) != QDialog::Accepted || form.Shortcut().isEmpty())
+        if (FEditor(form) != QDialog::Accepted)
             return;
+        // An empty field takes the key away.
         shortcut = form.Shortcut();
         if (ChangeShortcut(row, shortcut))
             return;
@@ -83,20 +96,27 @@ void TShortcutsPage::EditSelected()
 bool TShortcutsPage::ChangeShortcut(int row, const QKeySequence& shortcut)
 {
     QAction* action = ActionOfRow(row);
-    if (!action || shortcut.isEmpty())
+    if (!action)
         return false;
-    for (QAction* other : std::as_const(FRows)) {
-        if (other != action && other->shortcut() == shortcut) {
-            QString caption = other->text();
-            caption.remove(u'&');
-            TI18nModule::Instance()->ShowWarning(
-                tr("The shortcut \"%1\" is already used by \"%2\" and cannot be use twice.")
-                    .arg(TShortcutsConfig::ShortcutText(shortcut), caption));
-            return false;
-        }
+    const QString text = TShortcutsConfig::ShortcutText(shortcut);
+    const QString owner = TShortcuts::KeyOwner(*FActions, shortcut, action);
+    if (!owner.isEmpty()) {
+        TI18nModule::Instance()->ShowWarning(
+            tr("The shortcut \"%1\" is already used by \"%2\" and cannot be use twice.").arg(text, owner));
+        return false;
     }
-    if (shortcut != action->shortcut()) {
+    // The editor's own key of what the command does (Del for Delete) is the
+    // one such key a command may have.
+    if (TShortcuts::TypesText(shortcut) && !TShortcuts::IsOwnEditorKey(action, shortcut)) {
+        TI18nModule::Instance()->ShowWarning(
+            tr("The shortcut \"%1\" types or edits text in the editor. Choose a key with Ctrl or Alt, or a "
+               "function key.")
+                .arg(text));
+        return false;
+    }
+    if (shortcut != action->shortcut() || !TShortcuts::LostShortcut(action).isEmpty()) {
         action->setShortcut(shortcut);
+        TShortcuts::ForgetLostShortcut(action);
         FResetMark = false;
         Refresh();
     }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QLabel;
 class QPushButton;
 class QTreeWidget;
 class TActionList;
@@ -24,8 +25,9 @@ public:
 
     // Edits the selected row until the key is free or the user cancels.
     void EditSelected();
-    // Gives the row's action `shortcut` unless another row has it, which is
-    // refused with a warning. True when accepted.
+    // Gives the row's action `shortcut`, or takes its key away when it is
+    // empty. A key that something else answers, or one that types in the
+    // editor, is refused with a warning. True when accepted.
     bool ChangeShortcut(int row, const QKeySequence& shortcut);
     void ResetShortcuts();
     bool ResetMark() const { return FResetMark; }
@@ -39,6 +41,8 @@ public:
     void SetEditor(TEditor editor) { FEditor = std::move(editor); }
 
     QTreeWidget* ShortcutsList;
+    // Keys "Shortcuts.ini" gives twice, and who keeps them; hidden when none.
+    QLabel* ClashLabel;
     QPushButton* EditButton;
     QPushButton* ResetButton;
 

@@ -30,7 +30,7 @@ TPluginCommands::TPluginCommands(TManagerModule* manager)
         menu->menuAction()->setVisible(false);
         return menu;
     };
-    PluginsMenu = pluginsItem(TMenuIds::MainMenu, TMenuIds::MainPlugins, tr("&Plugins"), "PluginsMenu");
+    PluginsMenu = pluginsItem(TMenuIds::MainMenu, TMenuIds::MainPlugins, tr("P&lugins"), "PluginsMenu");
     ProgramPluginsItem = pluginsItem(TMenuIds::ProgramPopup, TMenuIds::ProgramPlugins, tr("Plugins"), "ProgramPluginsItem");
     TabsPluginsItem = pluginsItem(TMenuIds::TabsPopup, TMenuIds::TabsPlugins, tr("Plugins"), "TabsPluginsItem");
     EditorPluginsItem = pluginsItem(TMenuIds::EditorPopup, TMenuIds::EditorPlugins, tr("Plugins"), "EditorPluginsItem");

@@ -8,11 +8,24 @@
 #include <Qsci/qsciscintilla.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFontDatabase>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 constexpr int TemplateList = 1;
 constexpr int ProposalList = 2;
+constexpr int VisibleRows = 15;
+constexpr double TemplateListShare = 1.0 / 3;
+constexpr double ProposalListShare = 0.5;
+// The proposal list's columns, in characters.
+constexpr int ColumnWidths[] = {18, 31, 31};
+constexpr int ListFontPoints = 9;
 
 // The word that ends at the caret.
 TEditorBuffer::TRange WordBeforeCaret(const TEditorBuffer& buffer)
@@ -24,11 +37,32 @@ TEditorBuffer::TRange WordBeforeCaret(const TEditorBuffer& buffer)
     return {start, caret};
 }
 
-// The list's formatting commands ("\style{+B}") are not shown here.
+// The list's formatting commands ("\style{+B}") are not shown here; each
+// "\column{}" starts the next of the three columns.
 QString PlainDisplay(const QString& display)
 {
     static const QRegularExpression commands(QStringLiteral(R"(\\[a-z]+\{[^}]*\})"));
-    return QString(display).remove(commands).trimmed();
+    static const QRegularExpression column(QStringLiteral(R"(\\column\{\})"));
+    const QStringList pieces = display.split(column);
+    if (pieces.size() == 1)
+        return QString(display).remove(commands).trimmed();
+    QString shown;
+    for (qsizetype index = 0; index < pieces.size(); ++index) {
+        const QString piece = QString(pieces.at(index)).remove(commands).trimmed();
+        const bool last = index + 1 == pieces.size();
+        const int width = ColumnWidths[std::min<qsizetype>(index, std::size(ColumnWidths) - 1)];
+        shown += last ? piece : piece.leftJustified(width) + u' ';
+    }
+    return shown;
+}
+
+// Scintilla's list, a window of its own under the editor.
+QListWidget* ListWidget(QsciScintilla* editor)
+{
+    for (QListWidget* list : editor->findChildren<QListWidget*>())
+        if (list->isVisible())
+            return list;
+    return nullptr;
 }
 } // namespace
 
@@ -104,7 +138,7 @@ void TCodeCompletion::Complete()
     }
     FShown = matching;
     if (!matching.isEmpty())
-        FEditor->showUserList(TemplateList, matching);
+        ShowList(TemplateList, matching, TemplateListShare, false);
 }
 
 void TCodeCompletion::ExpandTemplate(const QString& languageName, const QString& key)
@@ -137,10 +171,45 @@ void TCodeCompletion::ShowProposals()
         if (!proposal.Header && !proposal.Insert.startsWith(typed, Qt::CaseInsensitive))
             continue;
         FProposals.append(proposal);
-        FShown.append(PlainDisplay(proposal.Display));
+        FShown.append(ShownText(proposal.Display));
     }
     if (FProposals.size() > 1)
-        FEditor->showUserList(ProposalList, FShown);
+        ShowList(ProposalList, FShown, ProposalListShare, FProposals.first().Header);
+}
+
+QString TCodeCompletion::ShownText(const QString& display)
+{
+    return PlainDisplay(display);
+}
+
+void TCodeCompletion::ShowList(int listId, const QStringList& items, double editorWidthShare, bool header)
+{
+    FEditor->SendScintilla(QsciScintilla::SCI_AUTOCSETMAXHEIGHT, VisibleRows);
+    // In the given order, the header first.
+    FEditor->SendScintilla(QsciScintilla::SCI_AUTOCSETORDER, QsciScintilla::SC_ORDER_CUSTOM);
+    FEditor->showUserList(listId, items);
+    QListWidget* list = ListWidget(FEditor);
+    if (!list)
+        return;
+    if (listId == ProposalList) {
+        // Fixed pitch, so the columns line up.
+        QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font.setPointSize(ListFontPoints);
+        list->setFont(font);
+    }
+    if (header && list->count() > 1) {
+        QFont bold = list->font();
+        bold.setBold(true);
+        list->item(0)->setFont(bold);
+        list->setCurrentRow(1);
+    }
+    const int rowHeight = std::max(list->sizeHintForRow(0), list->fontMetrics().height());
+    const int rows = std::min(VisibleRows, int(list->count()));
+    const int height = rows * rowHeight + 2 * list->frameWidth();
+    const int width = std::max({list->width(), int(std::lround(FEditor->width() * editorWidthShare)),
+                                list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                                    + list->verticalScrollBar()->sizeHint().width()});
+    list->resize(width, std::max(list->height(), height));
 }
 
 void TCodeCompletion::Chosen(int listId, const QString& text)

@@ -11,7 +11,9 @@ class QsciScintilla;
 // templates (the key before the caret becomes its text, the caret where the
 // template's "|" was) and proposals (a list of the language's words from the
 // "Code.src" beside the program). Lists are read from disk when shown, so
-// edits and a changed language count at once.
+// edits and a changed language count at once. Both lists show 15 rows; the
+// template list is at least a third of the editor's width, the proposal list
+// half of it, with the display text's "\column{}" pieces in three columns.
 class TCodeCompletion : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,9 @@ public:
     // Lists the language's proposals that start with the word before the
     // caret. Nothing when proposals are off.
     void ShowProposals();
+    // A proposal's display text as the list shows it: without formatting
+    // commands, its "\column{}" pieces padded to the columns' widths.
+    static QString ShownText(const QString& display);
     // What the last list showed.
     QStringList ShownItems() const { return FShown; }
 
@@ -48,6 +53,10 @@ private:
     explicit TCodeCompletion(QsciScintilla* editor);
 
     void Chosen(int listId, const QString& text);
+    // Shows `items` as list `listId`, 15 rows high and at least
+    // `editorWidthShare` of the editor's width wide; with a header, that first
+    // row is bold and the first item below it is the one Enter takes.
+    void ShowList(int listId, const QStringList& items, double editorWidthShare, bool header);
     void ExpandTemplate(const QString& languageName, const QString& key);
     QString LanguageName() const;
 

@@ -7,6 +7,7 @@
 #include "app/ManagerModule.h"
 #include "app/MenuContainer.h"
 #include "config/AutoCorrectConfig.h"
+#include "config/EditorConfig.h"
 #include "config/SyntaxConfig.h"
 #include "syntax/AutoCorrect.h"
 #include "syntax/BracketHighlighter.h"
@@ -55,6 +56,11 @@ TSyntaxCommands::TSyntaxCommands(TManagerModule* manager)
                                         [completion] { completion(&TCodeCompletion::Complete); });
     for (QAction* action : {CodeProposalAction, CodeCompletionAction})
         manager->MainForm()->addAction(action);
+    // Switched off, the aids leave their keys to the editor: Shift+Space types a space.
+    actions->AddUpdateHandler([this] {
+        CodeProposalAction->setEnabled(TEditorConfig::Values.CodeProposal);
+        CodeCompletionAction->setEnabled(TEditorConfig::Values.CodeComplete);
+    });
     FAutoCorrect->LoadLists();
     connect(FAutoCorrect, &TAutoCorrect::Corrected, this, &TSyntaxCommands::Corrected);
 

@@ -48,6 +48,12 @@ void TBookmarks::InstallKeys(QsciScintilla* editor)
     new TBookmarks(editor);
 }
 
+bool TBookmarks::TakesKey(const QKeyCombination& key)
+{
+    const QKeyEvent event(QEvent::KeyPress, key.key(), key.keyboardModifiers());
+    return DigitOfKey(&event, Qt::AltModifier) >= 0 || DigitOfKey(&event, Qt::ControlModifier) >= 0;
+}
+
 void TBookmarks::Set(QsciScintilla* editor, int number)
 {
     if (!ValidNumber(number))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 
 class QsciScintilla;
@@ -14,6 +15,8 @@ class TBookmarks : public QObject
 public:
     // Installs the keys on `editor`; lives as long as the editor.
     static void InstallKeys(QsciScintilla* editor);
+    // True for the keys an editor keeps for its bookmarks (Alt or Ctrl and a digit).
+    static bool TakesKey(const QKeyCombination& key);
 
     // Clears bookmark `number` wherever it is and sets it at the caret.
     static void Set(QsciScintilla* editor, int number);

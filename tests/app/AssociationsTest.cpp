@@ -165,7 +165,8 @@ private slots:
         fixture.Start();
         const QString languageType = TypeOf("cs");
         const QString configHome = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        const QString other = "[Desktop Entry]\nType=Application\nName=Other\nExec=other %F\nMimeType=" + languageType + ";\n";
+        // xdg-mime passes over entries whose program it cannot find.
+        const QString other = "[Desktop Entry]\nType=Application\nName=Other\nExec=true %F\nMimeType=" + languageType + ";\n";
         WriteText(DataHome() + "/applications/other.desktop", other);
         const QString list = "[Default Applications]\n" + languageType + "=other.desktop;\ntext/html=browser.desktop;\n"
                              "\n[Added Associations]\n" + languageType + "=other.desktop;\n";

@@ -77,12 +77,31 @@ private slots:
 
         fixture.Restart();
         manager = fixture.Manager();
-        QCOMPARE(fixture.Captions(), (QStringList{"c.txt", "b.txt", "a.txt"}));
+        QCOMPARE(fixture.Captions(), (QStringList{"a.txt", "b.txt", "c.txt"}));
         QCOMPARE(fixture.CurrentCaption(), QString("b.txt"));
         QCOMPARE(EditorState(manager->FindEditor(a)), stateA);
         QCOMPARE(EditorState(manager->FindEditor(b)), stateB);
         QCOMPARE(EditorState(manager->FindEditor(c)), stateC);
         QVERIFY(fixture.Answers().Unexpected().isEmpty());
+    }
+
+    // Tabs come back in the order they were left in, dragged ones too, and
+    // keep it from start to start.
+    void tabOrderSurvivesRestarts()
+    {
+        TEditorFixture fixture;
+        const QStringList files = fixture.Environment().WriteFiles(4);
+        fixture.Start();
+        fixture.Manager()->OpenFiles(files);
+        // Opening several files puts the first in the last tab.
+        QCOMPARE(fixture.Captions(), (QStringList{"f4.txt", "f3.txt", "f2.txt", "f1.txt"}));
+        fixture.Manager()->ManagerForm()->EditorTabs->TabBar()->moveTab(3, 1);
+        const QStringList left{"f4.txt", "f1.txt", "f3.txt", "f2.txt"};
+        QCOMPARE(fixture.Captions(), left);
+        for (int start = 1; start <= 2; ++start) {
+            fixture.Restart();
+            QCOMPARE(fixture.Captions(), left);
+        }
     }
 
     void switchedOffSessionWritesAndRestoresNothing()

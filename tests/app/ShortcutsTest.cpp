@@ -41,6 +41,8 @@ void WriteShortcuts(const QList<std::pair<QString, QString>>& values)
 }
 
 const QString DuplicateWarning = "The shortcut \"%1\" is already used by \"%2\" and cannot be use twice.";
+const QString TypingWarning =
+    "The shortcut \"%1\" types or edits text in the editor. Choose a key with Ctrl or Alt, or a function key.";
 } // namespace
 
 class TShortcutsTest : public QObject
@@ -55,6 +57,8 @@ private slots:
         fixture.Start();
         QHash<QKeySequence, QString> owners;
         for (QAction* action : TShortcuts::EditableActions(*fixture.Manager()->MainActions())) {
+            if (action->shortcut().isEmpty())
+                continue;
             QVERIFY2(!owners.contains(action->shortcut()),
                      qPrintable(QString("%1 has the key of %2").arg(action->objectName(), owners.value(action->shortcut()))));
             owners.insert(action->shortcut(), action->objectName());
@@ -168,6 +172,143 @@ private slots:
         QTRY_COMPARE(form.ShortcutHotKey->keySequence(), QKeySequence(Qt::SHIFT | Qt::Key_Space));
     }
 
+    // Keys that something other than the listed commands answers, and keys
+    // that type, are refused; free ones are taken.
+    void keysThatOthersAnswerAreRefused_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QKeySequence>("key");
+        QTest::addColumn<QString>("warning"); // empty when accepted
+        QTest::newRow("bookmark") << "OpenDirectoryAction" << QKeySequence(Qt::CTRL | Qt::Key_1)
+                                  << DuplicateWarning.arg("Ctrl+1", "Go mark 1");
+        QTest::newRow("bookmark 0") << "OpenDirectoryAction" << QKeySequence(Qt::ALT | Qt::Key_0)
+                                    << DuplicateWarning.arg("Alt+0", "Bookmarks");
+        QTest::newRow("menu") << "OpenDirectoryAction" << QKeySequence(Qt::ALT | Qt::Key_E)
+                              << DuplicateWarning.arg("Alt+E", "Edit menu");
+        QTest::newRow("editor key") << "NewAction" << QKeySequence(Qt::CTRL | Qt::Key_Backspace)
+                                    << DuplicateWarning.arg("Ctrl+Backspace", "Editor - Delete word to left");
+        QTest::newRow("letter") << "NewAction" << QKeySequence(Qt::Key_X) << TypingWarning.arg("X");
+        QTest::newRow("capital") << "NewAction" << QKeySequence(Qt::SHIFT | Qt::Key_X) << TypingWarning.arg("Shift+X");
+        QTest::newRow("tab") << "NewAction" << QKeySequence(Qt::Key_Tab) << DuplicateWarning.arg("Tab", "Editor - Indent one level");
+        QTest::newRow("space") << "NewAction" << QKeySequence(Qt::Key_Space) << TypingWarning.arg("Space");
+        QTest::newRow("function key") << "NewAction" << QKeySequence(Qt::Key_F4) << QString();
+        QTest::newRow("shifted function key") << "NewAction" << QKeySequence(Qt::SHIFT | Qt::Key_F4) << QString();
+        QTest::newRow("free chord") << "ExitAction" << QKeySequence(Qt::CTRL | Qt::Key_Q) << QString();
+    }
+
+    void keysThatOthersAnswerAreRefused()
+    {
+        QFETCH(QString, command);
+        QFETCH(QKeySequence, key);
+        QFETCH(QString, warning);
+        TEditorFixture fixture;
+        fixture.Start();
+        TShortcutsPage page(fixture.Manager()->MainActions());
+        QAction* action = Action(fixture, qPrintable(command));
+        const QKeySequence before = action->shortcut();
+        if (!warning.isEmpty())
+            fixture.Answers().Answer(warning, QMessageBox::Ok);
+        QCOMPARE(page.ChangeShortcut(RowOf(page, qPrintable(command)), key), warning.isEmpty());
+        QCOMPARE(fixture.Answers().Asked(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(action->shortcut(), warning.isEmpty() ? key : before);
+    }
+
+    // Del is the editor's own delete key: the Delete command may have it back.
+    void deleteGetsItsKeyBack()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TShortcutsPage page(fixture.Manager()->MainActions());
+        const int row = RowOf(page, "DeleteAction");
+        QVERIFY(page.ChangeShortcut(row, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K)));
+        fixture.Answers().Answer(DuplicateWarning.arg("Del", "Editor - Delete current character"), QMessageBox::Ok);
+        QVERIFY(!page.ChangeShortcut(RowOf(page, "NewAction"), QKeySequence(Qt::Key_Delete)));
+        QVERIFY(page.ChangeShortcut(row, QKeySequence(Qt::Key_Delete)));
+        QCOMPARE(Action(fixture, "DeleteAction")->shortcut(), QKeySequence(Qt::Key_Delete));
+    }
+
+    // Commands without a default key are listed; any listed command takes a
+    // key and loses it again, and the loss lasts to the next start.
+    void everyListedCommandTakesAndLosesAKey()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TShortcutsPage page(fixture.Manager()->MainActions());
+        for (const char* name : {"ExitAction", "CloseOthersAction", "ExportToRTFAction", "EditorFontAction"}) {
+            QVERIFY2(RowOf(page, name) >= 0, name);
+            QVERIFY(Action(fixture, name)->shortcut().isEmpty());
+        }
+        QVERIFY(page.ChangeShortcut(RowOf(page, "ExitAction"), QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QCOMPARE(page.ShortcutsList->topLevelItem(RowOf(page, "ExitAction"))->text(2), QString("Ctrl+Q"));
+        QVERIFY(page.ChangeShortcut(RowOf(page, "NewAction"), QKeySequence()));
+        QVERIFY(Action(fixture, "NewAction")->shortcut().isEmpty());
+        QCOMPARE(page.ShortcutsList->topLevelItem(RowOf(page, "NewAction"))->text(2), QString());
+        QVERIFY(page.Apply());
+
+        fixture.Restart();
+        QCOMPARE(Action(fixture, "ExitAction")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+        QVERIFY(Action(fixture, "NewAction")->shortcut().isEmpty());
+        TShortcutsPage restarted(fixture.Manager()->MainActions());
+        QVERIFY(RowOf(restarted, "NewAction") >= 0);
+    }
+
+    // The key field: Return accepts the dialog, Escape cancels it, and the
+    // clear button leaves no key; none of them is recorded as a shortcut.
+    void editFormAnswersReturnAndEscape_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("result");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(QDialog::Accepted);
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(QDialog::Accepted);
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(QDialog::Rejected);
+    }
+
+    void editFormAnswersReturnAndEscape()
+    {
+        QFETCH(int, key);
+        QFETCH(int, result);
+        TEditShortcutForm form("Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+        form.show();
+        QTest::keyClick(form.ShortcutHotKey, Qt::Key(key));
+        QCOMPARE(form.result(), result);
+        QCOMPARE(form.Shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        form.ShortcutHotKey->clear();
+        QVERIFY(form.Shortcut().isEmpty());
+    }
+
+    // Two commands stored with one key: both stay listed, the first keeps
+    // the key, the page says so, and saving keeps both in the file.
+    void storedClashKeepsBothCommands()
+    {
+        TEditorFixture fixture;
+        WriteShortcuts({{"CloseAllAction", "F11"}});
+        fixture.Start();
+        TShortcutsPage page(fixture.Manager()->MainActions());
+        const QList<QAction*>& all = fixture.Manager()->MainActions()->Actions();
+        const bool closeAllFirst =
+            all.indexOf(Action(fixture, "CloseAllAction")) < all.indexOf(Action(fixture, "FullScreenAction"));
+        const char* keeper = closeAllFirst ? "CloseAllAction" : "FullScreenAction";
+        const char* loser = closeAllFirst ? "FullScreenAction" : "CloseAllAction";
+        QVERIFY(RowOf(page, keeper) >= 0);
+        QVERIFY(RowOf(page, loser) >= 0);
+        QCOMPARE(Action(fixture, keeper)->shortcut(), QKeySequence(Qt::Key_F11));
+        QVERIFY(Action(fixture, loser)->shortcut().isEmpty());
+        QVERIFY(!page.ClashLabel->isHidden());
+        const QString keeperCaption = QString(Action(fixture, keeper)->text()).remove('&');
+        const QString loserCaption = QString(Action(fixture, loser)->text()).remove('&');
+        QCOMPARE(page.ClashLabel->text(), QString("The shortcut \"F11\" is stored for \"%1\" and for \"%2\"; only \"%2\" has it.")
+                                              .arg(loserCaption, keeperCaption));
+
+        QVERIFY(page.Apply());
+        const TShortcutsConfig::TShortcuts stored = TShortcutsConfig::LoadShortcuts();
+        QVERIFY(stored.contains({QString(keeper), QKeySequence(Qt::Key_F11)}));
+        QVERIFY(stored.contains({QString(loser), QKeySequence(Qt::Key_F11)}));
+
+        // A key of its own ends the clash.
+        QVERIFY(page.ChangeShortcut(RowOf(page, loser), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J)));
+        QVERIFY(page.ClashLabel->isHidden());
+    }
+
     void applyWritesEveryKeyUnlessReset()
     {
         TEditorFixture fixture;
@@ -176,7 +317,8 @@ private slots:
         QVERIFY(page.ChangeShortcut(RowOf(page, "NewAction"), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J)));
         QVERIFY(page.Apply());
         TShortcutsConfig::TShortcuts stored = TShortcutsConfig::LoadShortcuts();
-        QCOMPARE(stored.size(), TShortcuts::EditableActions(*fixture.Manager()->MainActions()).size());
+        QCOMPARE(stored.size() + TShortcutsConfig::LoadClearedShortcuts().size(),
+                 TShortcuts::EditableActions(*fixture.Manager()->MainActions()).size());
         QVERIFY(stored.contains({"NewAction", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J)}));
         // Never changed, written all the same.
         QVERIFY(stored.contains({"OpenFileAction", QKeySequence(Qt::CTRL | Qt::Key_O)}));

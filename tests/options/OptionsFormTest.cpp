@@ -8,6 +8,7 @@
 #include "config/IniFile.h"
 #include "config/InterfaceConfig.h"
 #include "config/PrintConfig.h"
+#include "config/ShortcutsConfig.h"
 #include "config/TextSearchConfig.h"
 #include "config/WinColor.h"
 #include "options/ColorButton.h"
@@ -195,6 +196,28 @@ private slots:
         QCOMPARE(editor->tabWidth(), 6);
         QCOMPARE(TIniFile(TEditorConfig::GetConfigPath()).ReadInteger("General", "TabWidth", 0), 6);
         QVERIFY(fixture.Answers().Unexpected().isEmpty());
+    }
+
+    // A file that cannot be written is reported once, and "Save" keeps the
+    // dialog open.
+    void saveStaysOpenWhenAFileFails()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        // A folder where the file goes cannot be replaced by it.
+        QVERIFY(QDir().mkpath(TShortcutsConfig::GetConfigPath()));
+        TOptionsForm form(fixture.Manager());
+        form.show();
+        form.SaveButton->click();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.result(), int(QDialog::Rejected));
+        QCOMPARE(fixture.Answers().Messages().size(), 1);
+        QVERIFY2(fixture.Answers().Messages().first().Text.contains("Shortcuts.ini"),
+                 qPrintable(fixture.Answers().Messages().first().Text));
+        QVERIFY(QDir().rmdir(TShortcutsConfig::GetConfigPath()));
+        form.SaveButton->click();
+        QCOMPARE(form.result(), int(QDialog::Accepted));
+        QCOMPARE(fixture.Answers().Messages().size(), 1);
     }
 
     void cancelStoresNothing()

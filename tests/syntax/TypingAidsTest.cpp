@@ -16,6 +16,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QFile>
+#include <QListWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -177,6 +178,80 @@ private slots:
         TEditorConfig::Values.CodeComplete = false;
         TCodeCompletion::Of(&editor)->Complete();
         QCOMPARE(editor.text(), QString("def"));
+    }
+
+    void shownTexts_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << "lambda" << "lambda";
+        QTest::newRow("formatted") << "\\style{+B}if\\style{-B}" << "if";
+        QTest::newRow("three columns") << "\\style{+B}def\\style{-B}\\column{}function\\column{}def name():"
+                                       << QString("def").leftJustified(18) + " " + QString("function").leftJustified(31)
+                                              + " def name():";
+    }
+
+    void shownTexts()
+    {
+        QFETCH(QString, display);
+        QTEST(TCodeCompletion::ShownText(display), "shown");
+    }
+
+    // Both lists show 15 rows, the template list a third of the editor's
+    // width and the proposal list half of it; the proposals' bold header is
+    // not where Enter starts: Enter inserts the first proposal.
+    void listsHaveTheirSize_data()
+    {
+        QTest::addColumn<bool>("proposals");
+        QTest::addColumn<double>("share");
+        QTest::newRow("templates") << false << 1.0 / 3;
+        QTest::newRow("proposals") << true << 0.5;
+    }
+
+    void listsHaveTheirSize()
+    {
+        QFETCH(bool, proposals);
+        QFETCH(double, share);
+        TTestEnvironment environment;
+        TGeneralConfig::EnsureIniDirectory();
+        for (int key = 10; key < 30; ++key)
+            QVERIFY(TAutoCompleteConfig::UpdateAutoCompleteFileContents("Python", QString("k%1").arg(key), "x"));
+        TEditorConfig::Values.CodeProposal = true;
+
+        TSyntaxModule module;
+        QsciScintilla editor;
+        TSyntaxModule::Attach(&editor, module.Highlighter("Python"));
+        editor.resize(900, 600);
+        editor.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor));
+        editor.setText(proposals ? "" : "k");
+        TEditorBuffer(&editor).SetEmptySelection(editor.length());
+        TCodeCompletion* completion = TCodeCompletion::Of(&editor);
+        if (proposals)
+            completion->ShowProposals();
+        else
+            completion->Complete();
+        QVERIFY(editor.isListActive());
+        QVERIFY(completion->ShownItems().size() > 15);
+
+        QCOMPARE(editor.SendScintilla(QsciScintilla::SCI_AUTOCGETMAXHEIGHT), 15);
+        QListWidget* list = nullptr;
+        for (QListWidget* candidate : editor.findChildren<QListWidget*>())
+            if (candidate->isVisible())
+                list = candidate;
+        QVERIFY(list);
+        QVERIFY2(list->width() >= qRound(900 * share), qPrintable(QString::number(list->width())));
+        QVERIFY2(list->viewport()->height() >= 15 * list->sizeHintForRow(1),
+                 qPrintable(QString("%1 < 15 x %2").arg(list->viewport()->height()).arg(list->sizeHintForRow(1))));
+        if (!proposals)
+            return;
+        QVERIFY(list->item(0)->font().bold());
+        QVERIFY(!list->item(1)->font().bold());
+        QCOMPARE(list->currentRow(), 1);
+        const QList<TProposal> all = TCodeCompletion::ReadProposals(TCodeCompletion::ProposalFilePath("Python"), "Python");
+        QTest::keyClick(&editor, Qt::Key_Return);
+        QVERIFY(!editor.isListActive());
+        QCOMPARE(editor.text(), all.at(1).Insert);
     }
 
     void proposalFiles_data()

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(TIniFile(TInterfaceConfig::GetConfigPath()).ReadString("I18n", "Language", {}), QString("es-ES"));
 
         english->trigger();
-        QCOMPARE(fileMenu->title(), QString("&File"));
+        QCOMPARE(fileMenu->title(), QString("F&ile"));
         QCOMPARE(save->text(), QString("Save"));
         QCOMPARE(fullScreen->text(), QString("Full screen"));
         QCOMPARE(manager->BookmarkCommands()->SetMarkAction(3)->text(), QString("Set mark 3"));
