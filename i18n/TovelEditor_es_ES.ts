@@ -860,6 +860,14 @@
         <source>The program ended while saving &quot;%1&quot;, so that file may be incomplete. Its content from before that save is kept in &quot;%2&quot;.</source>
         <translation>El programa terminó mientras guardaba &quot;%1&quot;, así que ese archivo puede estar incompleto. Su contenido anterior a ese guardado se conserva en &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged. What could be read from it is used, and defaults stand for the rest. No copy of it could be kept.</source>
+        <translation>El archivo de configuración &quot;%1&quot; está dañado. Se usa lo que se pudo leer de él y los valores predeterminados ocupan el lugar del resto. No se pudo conservar una copia.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged. What could be read from it is used, and defaults stand for the rest. The file as it was is kept in &quot;%2&quot;.</source>
+        <translation>El archivo de configuración &quot;%1&quot; está dañado. Se usa lo que se pudo leer de él y los valores predeterminados ocupan el lugar del resto. El archivo tal como estaba se conserva en &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TManagerModule</name>
