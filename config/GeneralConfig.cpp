@@ -3,6 +3,7 @@
 #include "config/AutoCompleteConfig.h"
 #include "config/AutoCorrectConfig.h"
 #include "config/BehaviourConfig.h"
+#include "config/ConfigArchive.h"
 #include "config/EditorConfig.h"
 #include "config/ExtensionsConfig.h"
 #include "config/HistoryConfig.h"
@@ -105,6 +106,7 @@ void TGeneralConfig::LoadConfig()
     // defaults would overwrite the user's help addresses, favourites and
     // extensions, and the session and the command line would be ignored.
     DamagedFiles.clear();
+    TConfigArchive::FinishInterruptedImport(GetUserConfigDir());
     const QDir iniDir(GetUserConfigIniDir());
     const bool firstRun = !iniDir.exists() || iniDir.entryList({QStringLiteral("*.ini")}, QDir::Files).isEmpty();
     EnsureIniDirectory();
