@@ -165,6 +165,8 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
     // uploaded from there; the copy outlives a failed upload.
     const bool remote = module->IsRemoteFile();
     const QString target = remote ? TRemoteCopies::PathFor(module->RemoteHostId(), path) : path;
+    const bool ownFile = !remote && path == module->FilePath();
+    const bool changedBefore = ownFile && module->ChangedOnDisk();
     const TSaveResult result = module->SaveToFile(target);
     if (result && remote)
         return UploadDocument(module, target, quiet);
@@ -173,6 +175,10 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
         module->SetDiskStamp(TFileStamp::Of(path));
         return true;
     }
+    // A failed save puts the file's old bytes back: that write is ours, not
+    // another program's change to offer to reload over the user's edit.
+    if (ownFile && !changedBefore)
+        module->SetDiskStamp(TFileStamp::Of(path));
     if (quiet)
         return false;
     const QString reason = QStringLiteral("%1: %2").arg(target, result.ErrorText);

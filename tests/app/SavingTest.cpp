@@ -18,6 +18,7 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QDateTime>
 #include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
@@ -48,6 +49,13 @@ QString LossyQuestion(const QString& name, const QString& encoding)
     return QString("The file \"%1\" contains characters that %2 cannot hold; they would be saved as \"?\". "
                    "Do you want to save it as UTF-8 (NB) instead?")
         .arg(name, encoding);
+}
+
+void SetModificationTime(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 ino_t Inode(const QString& path)
@@ -397,6 +405,8 @@ private slots:
         const QByteArray old(oldSize, 'o');
         const QString path = fixture.Environment().WriteFile("locked/kept.txt", old);
         const QString folder = QFileInfo(path).absolutePath();
+        // Old enough that putting the bytes back shows in the time.
+        SetModificationTime(path, QDateTime::currentDateTime().addDays(-1));
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->OpenFiles({path});
@@ -424,6 +434,13 @@ private slots:
             QVERIFY(fixture.Answers().Messages().first().Text.contains(TSaveBackup::Folder()));
         QCOMPARE(BackupFolderEntries(), QStringList());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+        // The program's own write is no outside change: nothing offers to
+        // reload the file over the unsaved text.
+        const qsizetype shown = fixture.Answers().Messages().size();
+        manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Messages().size(), shown);
+        QVERIFY(fixture.Answers().Unexpected().isEmpty());
+        QCOMPARE(module->Editor()->text(), text);
     }
 
     // Every name of a file with hard links sees the saved text; a full disk
