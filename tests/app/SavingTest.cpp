@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -133,7 +134,8 @@ private slots:
         QTest::newRow("UTF-16 BE, CR LF") << QByteArray("\xFE\xFF\x00\xE9\x00\r\x00\n\x00z", 10);
         QTest::newRow("UTF-8, LF") << QByteArray("a\nb\n\xC3\xA9");
         QTest::newRow("ANSI, CR") << QByteArray("a\rb\r\xE9");
-        QTest::newRow("mixed breaks become CR LF") << QByteArray("a\r\nb\nc");
+        QTest::newRow("mixed breaks kept") << QByteArray("a\r\nb\nc");
+        QTest::newRow("a CR inside LF lines") << QByteArray("a\nb\rc\n");
         // U+2028 is a character like any other, whatever the encoding.
         QTest::newRow("UTF-8, U+2028 inside a line") << QByteArray("a\nb\xE2\x80\xA8" "c\n");
         QTest::newRow("Unicode, U+2028 inside a line") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\x28\x20z\0", 12);
@@ -149,9 +151,52 @@ private slots:
         fixture.Manager()->OpenFiles({path});
         fixture.Manager()->CurrentModule()->SetModified(true);
         fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QCOMPARE(ReadAll(path), bytes);
+    }
+
+    // A file edited and saved keeps its line ends: a CR inside a line stays
+    // text, mixed ends stay as they were, and a new line gets the file's style.
+    void editedFilesKeepTheirLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typed");  // at the end, then a new line; empty: edited and undone
+        QTest::newRow("shell script with a CR in a string")
+            << QByteArray("#!/bin/sh\necho \"a\rb\"\nexit 0\n") << QByteArray("# end");
+        QTest::newRow("mixed, mostly CR LF") << QByteArray("a\r\nb\nc\r\n") << QByteArray("d");
+        QByteArray binary(64 * 1024, '\0');
+        QRandomGenerator generator(151344);
+        for (char& byte : binary)
+            byte = char(generator.bounded(256));
+        binary.append("\r\n\n\r\r\n\0\r", 8);
+        QTest::newRow("binary file, edited and undone") << binary << QByteArray();
+    }
+
+    void editedFilesKeepTheirLineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typed);
+        TEditorFixture fixture;
+        const QString path = fixture.Environment().WriteFile("kept", bytes);
+        fixture.Start();
+        fixture.Manager()->OpenFiles({path});
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        QsciScintilla* editor = module->Editor();
         QByteArray expected = bytes;
-        if (QTest::currentDataTag() == QByteArray("mixed breaks become CR LF"))
-            expected = "a\r\nb\r\nc";
+        editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        if (typed.isEmpty()) {
+            editor->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+            editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+            editor->undo();
+            editor->undo();
+            module->SetModified(true);
+        } else {
+            editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, (unsigned long)typed.size(), typed.constData());
+            editor->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+            expected += typed + (bytes.contains("\r\n") ? "\r\n" : "\n");
+        }
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QCOMPARE(fixture.Answers().Messages().size(), 0);
+        QCOMPARE(ReadAll(path).size(), expected.size());
         QCOMPARE(ReadAll(path), expected);
     }
 
