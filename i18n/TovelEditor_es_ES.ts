@@ -2273,6 +2273,10 @@
         <translation>El servidor remoto &quot;%1&quot; ya no está configurado</translation>
     </message>
     <message>
+        <source>The file on the server may now be cut short: &quot;%1&quot; may hold only part of the text.</source>
+        <translation>Puede que el archivo del servidor haya quedado cortado: &quot;%1&quot; puede contener solo parte del texto.</translation>
+    </message>
+    <message>
         <source>Uploading &quot;%1&quot; to %2...</source>
         <translation>Subiendo &quot;%1&quot; a %2...</translation>
     </message>
