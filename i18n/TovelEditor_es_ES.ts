@@ -2853,6 +2853,13 @@
     </message>
 </context>
 <context>
+    <name>TSessionStore</name>
+    <message>
+        <source>&quot;%1&quot; was left out of the restored session: the program did not finish highlighting it at the last start.</source>
+        <translation>&quot;%1&quot; se ha dejado fuera de la sesión restaurada: el programa no terminó de resaltarlo en el último inicio.</translation>
+    </message>
+</context>
+<context>
     <name>TShortcutsPage</name>
     <message>
         <source>Edit selected</source>
