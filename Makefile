@@ -51,12 +51,15 @@ FUZZ_SECONDS ?= 60
 fuzz:
 	@scripts/install-deps fuzz
 	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOVEL_BUILD_FUZZERS=ON >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target IniFileFuzzer FtpListingFuzzer PluginInformationFuzzer
-	mkdir -p $(FUZZ_DIR)/corpus/ini $(FUZZ_DIR)/corpus/ftp-listing $(FUZZ_DIR)/corpus/plugin-information
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target IniFileFuzzer FtpListingFuzzer PluginInformationFuzzer LexerFuzzer
+	mkdir -p $(FUZZ_DIR)/corpus/ini $(FUZZ_DIR)/corpus/ftp-listing $(FUZZ_DIR)/corpus/plugin-information \
+	  $(FUZZ_DIR)/corpus/lexer
 	$(FUZZ_DIR)/IniFileFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 $(FUZZ_DIR)/corpus/ini fuzz/corpus/ini
 	$(FUZZ_DIR)/FtpListingFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=16384 $(FUZZ_DIR)/corpus/ftp-listing fuzz/corpus/ftp-listing
 	$(FUZZ_DIR)/PluginInformationFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 	  $(FUZZ_DIR)/corpus/plugin-information fuzz/corpus/plugin-information
+	ASAN_OPTIONS=detect_leaks=0 $(FUZZ_DIR)/LexerFuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=10 \
+	  $(FUZZ_DIR)/corpus/lexer fuzz/corpus/lexer
 
 # BENCH_ARGS passes options through, e.g. BENCH_ARGS=--benchmark_filter=Encode
 bench: configure

@@ -46,8 +46,7 @@ struct TFileScan
     bool HasHighBytes = false;
     // CR and LF are the same bytes in UTF-8 and in ANSI, the encodings read a
     // chunk at a time.
-    bool HasCR = false;
-    bool HasLF = false;
+    TLineBreakCount LineBreaks;
     qsizetype AnsiUtf8Length = 0; // the file's size once read as ANSI into UTF-8
 };
 
@@ -83,8 +82,7 @@ std::optional<TFileScan> ScanFile(QFile& file)
     const auto* ansi = static_cast<const TAnsiEncoding*>(TEncodings::ANSI());
     QByteArray pending;
     const auto look = [&](QByteArrayView text) {
-        scan.HasCR = scan.HasCR || text.contains('\r');
-        scan.HasLF = scan.HasLF || text.contains('\n');
+        scan.LineBreaks.Add(text);
         if (!TUTF8Validator::IsAscii(text)) {
             scan.HasHighBytes = true;
             scan.WellFormedUtf8 = scan.WellFormedUtf8 && TUTF8Validator::IsUTF8(text);
@@ -162,7 +160,8 @@ std::optional<TLoadedFile> TDocumentFile::Load(QsciScintilla* editor, const QStr
         loading.Clear();
         return failed();
     }
-    loaded.LineBreak = TLineBreaks::FromFound(scan->HasCR, scan->HasLF);
+    loaded.LineBreak = scan->LineBreaks.Style();
+    loaded.MixedLineBreaks = scan->LineBreaks.Mixed();
     editor->setEolMode(EolMode(loaded.LineBreak));
     return loaded;
 }
@@ -180,7 +179,10 @@ std::optional<TLoadedFile> TDocumentFile::LoadWhole(QsciScintilla* editor, const
     loaded.Encoding = detected.Encoding;
     QString decoded = detected.Encoding->Decode(QByteArrayView(*bytes).sliced(detected.MarkLength));
     bytes.reset();
-    loaded.LineBreak = TLineBreaks::Detect(decoded);
+    TLineBreakCount lineBreaks;
+    lineBreaks.Add(decoded);
+    loaded.LineBreak = lineBreaks.Style();
+    loaded.MixedLineBreaks = lineBreaks.Mixed();
     const QByteArray utf8 = decoded.toUtf8();
     decoded = QString();
     LoadText(editor, utf8);
@@ -189,16 +191,19 @@ std::optional<TLoadedFile> TDocumentFile::LoadWhole(QsciScintilla* editor, const
 }
 
 TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, const TTextEncoding* encoding,
-                               TLineBreak lineBreak, bool trimTrailingSpaces)
+                               std::optional<TLineBreak> lineBreak, bool trimTrailingSpaces)
 {
     const QByteArrayView text = TEditorBuffer(editor).Text();
+    const auto applyUtf8 = [&]() -> std::optional<QByteArray> {
+        return lineBreak ? TLineBreaks::ApplyUtf8(text, *lineBreak) : std::nullopt;
+    };
     if (IsUtf8(encoding) && !trimTrailingSpaces) {
         // Usually the text is written straight from the control.
-        const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
+        const std::optional<QByteArray> converted = applyUtf8();
         return TSafeFile::Write(path, {encoding->Preamble(), converted ? QByteArrayView(*converted) : text});
     }
     if (encoding == TEncodings::ANSI() && !trimTrailingSpaces) {
-        const std::optional<QByteArray> converted = TLineBreaks::ApplyUtf8(text, lineBreak);
+        const std::optional<QByteArray> converted = applyUtf8();
         const auto* ansi = static_cast<const TAnsiEncoding*>(encoding);
         return TSafeFile::Write(path, {ansi->EncodeUtf8(converted ? QByteArrayView(*converted) : text)});
     }
@@ -206,7 +211,9 @@ TSaveResult TDocumentFile::Save(QsciScintilla* editor, const QString& path, cons
     QString decoded = TEncodings::UTF8NoBOM()->Decode(text);
     if (trimTrailingSpaces)
         decoded = TEditorSettings::TrimTrailingSpaces(decoded);
-    return TSafeFile::Write(path, {encoding->Encode(TLineBreaks::Apply(decoded, lineBreak))});
+    if (lineBreak)
+        decoded = TLineBreaks::Apply(decoded, *lineBreak);
+    return TSafeFile::Write(path, {encoding->Encode(decoded)});
 }
 
 bool TDocumentFile::CanHold(QsciScintilla* editor, const TTextEncoding* encoding)

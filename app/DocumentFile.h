@@ -16,6 +16,7 @@ struct TLoadedFile
 {
     const TTextEncoding* Encoding = nullptr;
     TLineBreak LineBreak = TLineBreak::CRLF;
+    bool MixedLineBreaks = false;
     qint64 Size = 0;
 };
 
@@ -32,9 +33,10 @@ public:
                                            const TTextEncoding* forced, QString* error);
 
     // Writes the editor's text to `path` in `encoding` with `lineBreak`
-    // between lines, without ever truncating the file it replaces.
+    // between lines (without one, each line end as it is), without ever
+    // truncating the file it replaces.
     static TSaveResult Save(QsciScintilla* editor, const QString& path, const TTextEncoding* encoding,
-                            TLineBreak lineBreak, bool trimTrailingSpaces);
+                            std::optional<TLineBreak> lineBreak, bool trimTrailingSpaces);
     // False when Save would write "?" for some of the editor's text, which
     // `encoding` cannot hold.
     static bool CanHold(QsciScintilla* editor, const TTextEncoding* encoding);

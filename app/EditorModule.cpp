@@ -152,6 +152,7 @@ bool TEditorModule::LoadFromFile(const QString& path, const TTextEncoding* force
     FEncoding = loaded->Encoding;
     FFileEncoding = loaded->Encoding;
     FLineBreak = loaded->LineBreak;
+    FKeepLineBreaks = loaded->MixedLineBreaks;
     FLastFileSize = loaded->Size;
     FDiskStamp = TFileStamp::Of(path);
     return true;
@@ -177,7 +178,10 @@ void TEditorModule::SetText(const QString& text)
     // Unlike the control's own, this takes null characters too.
     TEditorBuffer(FEditor).SetText(text.toUtf8());
     TLongLineView::Update(FEditor);
-    FLineBreak = TLineBreaks::Detect(text);
+    TLineBreakCount lineBreaks;
+    lineBreaks.Add(text);
+    FLineBreak = lineBreaks.Style();
+    FKeepLineBreaks = lineBreaks.Mixed();
 }
 
 void TEditorModule::LoadText(const QByteArray& bytes)
@@ -190,7 +194,8 @@ void TEditorModule::LoadText(const QByteArray& bytes)
 TSaveResult TEditorModule::SaveToFile(const QString& path)
 {
     const TSaveResult result =
-        TDocumentFile::Save(FEditor, path, FEncoding, FLineBreak, TEditorSettings::TrimsTrailingSpaces(FEditor));
+        TDocumentFile::Save(FEditor, path, FEncoding, FKeepLineBreaks ? std::nullopt : std::optional(FLineBreak),
+                            TEditorSettings::TrimsTrailingSpaces(FEditor));
     if (result)
         FFileEncoding = FEncoding;
     return result;

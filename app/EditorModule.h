@@ -100,5 +100,8 @@ private:
     const TTextEncoding* FEncoding;
     const TTextEncoding* FFileEncoding = nullptr;
     TLineBreak FLineBreak = TLineBreak::CRLF;
+    // The text came with line ends of several kinds: each is saved as it
+    // is; new lines get FLineBreak's.
+    bool FKeepLineBreaks = false;
     bool FForcedModified = false;
 };

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -153,7 +154,7 @@ QString TFileCommands::HighlighterFilters() const
     return TSyntaxUtils::GetHighlighterFilters(*FManager->SyntaxModule());
 }
 
-bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bool quiet)
+bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bool quiet, bool toLocalFile)
 {
     // The autosave is the quiet save: it never asks.
     const TTextEncoding* encoding = module->Encoding();
@@ -163,8 +164,10 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
         FManager->UpdateEncodingDisplay();
     // A remote document is written to its local copy by the same code, and
     // uploaded from there; the copy outlives a failed upload.
-    const bool remote = module->IsRemoteFile();
+    const bool remote = module->IsRemoteFile() && !toLocalFile;
     const QString target = remote ? TRemoteCopies::PathFor(module->RemoteHostId(), path) : path;
+    const bool ownFile = !remote && path == module->FilePath();
+    const bool changedBefore = ownFile && module->ChangedOnDisk();
     const TSaveResult result = module->SaveToFile(target);
     if (result && remote)
         return UploadDocument(module, target, quiet);
@@ -173,6 +176,10 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
         module->SetDiskStamp(TFileStamp::Of(path));
         return true;
     }
+    // A failed save puts the file's old bytes back: that write is ours, not
+    // another program's change to offer to reload over the user's edit.
+    if (ownFile && !changedBefore)
+        module->SetDiskStamp(TFileStamp::Of(path));
     if (quiet)
         return false;
     const QString reason = QStringLiteral("%1: %2").arg(target, result.ErrorText);
@@ -188,9 +195,21 @@ bool TFileCommands::WriteDocument(TEditorModule* module, const QString& path, bo
 
 bool TFileCommands::UploadDocument(TEditorModule* module, const QString& localCopy, bool quiet)
 {
+    // The upload lets events run, and the editor takes keys meanwhile: what
+    // is typed after the text was written out has not reached the server, so
+    // the document then stays modified.
+    bool typedMeanwhile = false;
+    const QMetaObject::Connection watch =
+        connect(module->Editor(), &QsciScintilla::textChanged, this, [&typedMeanwhile] { typedMeanwhile = true; });
+    const QPointer<TEditorModule> uploaded(module);
     QString error;
-    if (FManager->RemoteCommands()->UploadDocument(module, localCopy, &error)) {
-        module->SetModified(false);
+    const bool sent = FManager->RemoteCommands()->UploadDocument(module, localCopy, &error);
+    disconnect(watch);
+    if (!uploaded)
+        return sent;
+    if (sent) {
+        if (!typedMeanwhile)
+            module->SetModified(false);
         return true;
     }
     if (!quiet)
@@ -237,7 +256,7 @@ bool TFileCommands::SaveDocumentAs(TEditorModule* module)
     bool saved = false;
     if (!path.isEmpty()) {
         FLastSaveDlgInitialDir = QFileInfo(path).absolutePath();
-        saved = WriteDocument(module, path);
+        saved = WriteDocument(module, path, false, true);
         if (saved) {
             // Saved under a local name, a remote document becomes local.
             module->SetRemoteHostId(QString());

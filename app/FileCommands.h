@@ -25,7 +25,9 @@ public:
     static bool NeedsQuestion(const TEditorModule* module);
 
     // Saving. Each reports its failure (unless `quiet`) and leaves the document modified.
-    bool WriteDocument(TEditorModule* module, const QString& path, bool quiet = false);
+    // A remote document is uploaded unless `toLocalFile` (Save as) names a
+    // file here.
+    bool WriteDocument(TEditorModule* module, const QString& path, bool quiet = false, bool toLocalFile = false);
     bool SaveDocument(TEditorModule* module);
     bool SaveDocumentAs(TEditorModule* module);
 

@@ -2,10 +2,92 @@
 
 #include <cstring>
 
+void TLineBreakCount::Count(qsizetype lf, qsizetype cr, qsizetype pairs, qsizetype firstCr, qsizetype firstLf,
+                            bool startsWithLf, bool endsWithCr)
+{
+    // A CR that ended the last piece pairs with an LF that starts this one.
+    if (FPendingCr) {
+        FPendingCr = false;
+        if (startsWithLf) {
+            ++FCrLf;
+            --lf;
+            firstLf = -1;
+        } else {
+            ++FLoneCr;
+        }
+        if (!FFirst)
+            FFirst = startsWithLf ? TLineBreak::CRLF : TLineBreak::CR;
+    }
+    if (endsWithCr) {
+        FPendingCr = true;
+        --cr;
+    }
+    FLf += lf - pairs;
+    FCrLf += pairs;
+    FLoneCr += cr - pairs;
+    if (FFirst)
+        return;
+    if (firstLf >= 0 && (firstCr < 0 || firstLf < firstCr))
+        FFirst = TLineBreak::LF;
+    else if (firstCr >= 0 && (!endsWithCr || cr > 0 || pairs > 0))
+        FFirst = firstCr + 1 == firstLf ? TLineBreak::CRLF : TLineBreak::CR;
+}
+
+void TLineBreakCount::Add(QByteArrayView text)
+{
+    if (text.isEmpty())
+        return;
+    // A few vectorised searches beat one loop over the bytes.
+    const qsizetype firstCr = text.indexOf('\r');
+    const qsizetype firstLf = text.indexOf('\n');
+    Count(text.count('\n'), text.count('\r'), firstCr < 0 ? 0 : text.count(QByteArrayView("\r\n")), firstCr, firstLf,
+          text.front() == '\n', text.back() == '\r');
+}
+
+void TLineBreakCount::Add(QStringView text)
+{
+    if (text.isEmpty())
+        return;
+    const qsizetype firstCr = text.indexOf(u'\r');
+    const qsizetype firstLf = text.indexOf(u'\n');
+    Count(text.count(u'\n'), text.count(u'\r'), firstCr < 0 ? 0 : text.count(u"\r\n"), firstCr, firstLf,
+          text.front() == u'\n', text.back() == u'\r');
+}
+
+qsizetype TLineBreakCount::Of(TLineBreak kind) const
+{
+    switch (kind) {
+    case TLineBreak::LF: return FLf;
+    case TLineBreak::CR: return FLoneCr + (FPendingCr ? 1 : 0);
+    case TLineBreak::CRLF: break;
+    }
+    return FCrLf;
+}
+
+TLineBreak TLineBreakCount::Style() const
+{
+    const std::optional<TLineBreak> first = FFirst ? FFirst : FPendingCr ? std::optional(TLineBreak::CR) : std::nullopt;
+    if (!first)
+        return TLineBreak::CRLF;
+    TLineBreak style = *first;
+    for (TLineBreak kind : {TLineBreak::LF, TLineBreak::CRLF, TLineBreak::CR})
+        if (Of(kind) > Of(style))
+            style = kind;
+    return style;
+}
+
+bool TLineBreakCount::Mixed() const
+{
+    if (Style() == TLineBreak::CR)
+        return FLf > 0 || FCrLf > 0;
+    return FLf > 0 && FCrLf > 0;
+}
+
 TLineBreak TLineBreaks::Detect(QStringView text)
 {
-    // Two vectorised searches beat one character loop.
-    return FromFound(text.contains(u'\r'), text.contains(u'\n'));
+    TLineBreakCount count;
+    count.Add(text);
+    return count.Style();
 }
 
 QStringView TLineBreaks::Text(TLineBreak style)
@@ -31,11 +113,18 @@ QString TLineBreaks::Apply(const QString& text, TLineBreak style)
     qsizetype breaks = 0;
     qsizetype breakUnits = 0;
     qsizetype foreign = 0;
+    const bool loneCrBreaks = style == TLineBreak::CR;
+    const auto breakLength = [&](const char16_t* p) -> qsizetype {
+        if (*p == u'\n')
+            return 1;
+        if (*p != u'\r')
+            return 0;
+        return p + 1 < end && p[1] == u'\n' ? 2 : loneCrBreaks ? 1 : 0;
+    };
     for (const char16_t* p = begin; p < end; ++p) {
-        const char16_t c = *p;
-        if (c != u'\r' && c != u'\n')
+        const qsizetype length = breakLength(p);
+        if (length == 0)
             continue;
-        const qsizetype length = c == u'\r' && p + 1 < end && p[1] == u'\n' ? 2 : 1;
         ++breaks;
         breakUnits += length;
         if (QStringView(p, length) != breakText)
@@ -53,12 +142,11 @@ QString TLineBreaks::Apply(const QString& text, TLineBreak style)
         out += lineEnd - lineStart;
     };
     for (const char16_t* p = begin; p < end; ++p) {
-        const char16_t c = *p;
-        if (c != u'\r' && c != u'\n')
+        const qsizetype length = breakLength(p);
+        if (length == 0)
             continue;
         copyLine(p);
-        if (c == u'\r' && p + 1 < end && p[1] == u'\n')
-            ++p;
+        p += length - 1;
         std::memcpy(out, breakText.utf16(), size_t(breakText.size()) * sizeof(char16_t));
         out += breakText.size();
         lineStart = p + 1;
@@ -82,25 +170,17 @@ QByteArrayView Utf8Text(TLineBreak style)
     return "\r\n";
 }
 
-// Length of the line break starting at `p`, or 0.
-qsizetype Utf8BreakLength(const char* p, const char* end)
+// Length of the line break starting at `p`, or 0; a CR alone breaks a line
+// only in CR text.
+qsizetype Utf8BreakLength(const char* p, const char* end, bool loneCrBreaks)
 {
     if (*p == '\n')
         return 1;
     if (*p == '\r')
-        return p + 1 < end && p[1] == '\n' ? 2 : 1;
+        return p + 1 < end && p[1] == '\n' ? 2 : loneCrBreaks ? 1 : 0;
     return 0;
 }
 } // namespace
-
-TLineBreak TLineBreaks::FromFound(bool cr, bool lf)
-{
-    if (cr && !lf)
-        return TLineBreak::CR;
-    if (!lf || cr)
-        return TLineBreak::CRLF;
-    return TLineBreak::LF;
-}
 
 std::optional<QByteArray> TLineBreaks::ApplyUtf8(QByteArrayView text, TLineBreak style)
 {
@@ -109,19 +189,17 @@ std::optional<QByteArray> TLineBreaks::ApplyUtf8(QByteArrayView text, TLineBreak
     // these find is always one of another style.
     switch (style) {
     case TLineBreak::LF:
-        if (!text.contains('\r'))
+        if (!text.contains(QByteArrayView("\r\n")))
             return std::nullopt;
         break;
     case TLineBreak::CR:
         if (!text.contains('\n'))
             return std::nullopt;
         break;
-    case TLineBreak::CRLF: {
-        const qsizetype pairs = text.count(QByteArrayView("\r\n"));
-        if (text.count('\r') == pairs && text.count('\n') == pairs)
+    case TLineBreak::CRLF:
+        if (!text.contains('\n') || text.count('\n') == text.count(QByteArrayView("\r\n")))
             return std::nullopt;
         break;
-    }
     }
 
     const QByteArrayView breakText = Utf8Text(style);
@@ -131,7 +209,7 @@ std::optional<QByteArray> TLineBreaks::ApplyUtf8(QByteArrayView text, TLineBreak
     result.reserve(text.size() + text.size() / 16);
     const char* lineStart = begin;
     for (const char* p = begin; p < end; ++p) {
-        const qsizetype length = Utf8BreakLength(p, end);
+        const qsizetype length = Utf8BreakLength(p, end, style == TLineBreak::CR);
         if (length == 0)
             continue;
         result.append(lineStart, p - lineStart).append(breakText);

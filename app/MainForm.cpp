@@ -119,6 +119,19 @@ void TMainForm::FormActivate()
         FManager->CreateFromNewInstance(parameters);
     FManager->PluginCommands()->InitializePlugins();
     ReportUnfinishedSaves();
+    ReportDamagedSettings();
+}
+
+void TMainForm::ReportDamagedSettings()
+{
+    for (const TGeneralConfig::TDamagedFile& damaged : TGeneralConfig::TakeDamagedFiles()) {
+        const QString text = damaged.Copy.isEmpty()
+            ? tr("The settings file \"%1\" is damaged. What could be read from it is used, and defaults stand "
+                 "for the rest. No copy of it could be kept.").arg(damaged.File)
+            : tr("The settings file \"%1\" is damaged. What could be read from it is used, and defaults stand "
+                 "for the rest. The file as it was is kept in \"%2\".").arg(damaged.File, damaged.Copy);
+        TI18nModule::Instance()->ShowWarning(text);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)

@@ -44,6 +44,8 @@ private:
     void RestorePlacement();
     // Names each file whose save the program did not live to finish.
     void ReportUnfinishedSaves();
+    // Settings files found damaged while the configuration was read.
+    void ReportDamagedSettings();
     void InstancesReceiveCmdLine(const QStringList& parameters);
     void BringToFront();
 

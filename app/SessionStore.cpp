@@ -3,11 +3,14 @@
 #include "app/EditorModule.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
+#include "config/GeneralConfig.h"
 #include "syntax/EditorBuffer.h"
+#include "ui/I18nModule.h"
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -92,14 +95,33 @@ void TSessionStore::Save(const TManagerModule& manager)
     TSessionConfig::SaveConfig(records);
 }
 
+QString TSessionStore::StylingMarkerPath()
+{
+    return TGeneralConfig::GetUserConfigDir() + QStringLiteral("Highlighting");
+}
+
 void TSessionStore::Restore(TManagerModule& manager)
 {
+    // A document whose highlighting never finished at the last start (the
+    // program hung in a lexer and was killed) would hang this one as well.
+    QFile marker(StylingMarkerPath());
+    QString unfinished;
+    if (marker.open(QIODevice::ReadOnly)) {
+        unfinished = QString::fromUtf8(marker.readAll());
+        marker.close();
+        marker.remove();
+    }
     if (!TBehaviourConfig::Values.SaveSession)
         return;
     const QList<TSessionConfig::TDocument>& session = TSessionConfig::Documents;
     QStringList paths;
     for (const TSessionConfig::TDocument& record : session)
-        paths.append(record.FilePath);
+        if (record.FilePath != unfinished)
+            paths.append(record.FilePath);
+    if (!unfinished.isEmpty())
+        TI18nModule::Instance()->ShowWarning(
+            tr("\"%1\" was left out of the restored session: the program did not finish highlighting it at the last "
+               "start.").arg(unfinished));
     if (paths.isEmpty())
         return;
 
@@ -114,4 +136,22 @@ void TSessionStore::Restore(TManagerModule& manager)
     if (manager.EditorModules().size() > 1 && QFileInfo(TSessionConfig::LastPath).isFile())
         if (TEditorModule* last = manager.FindEditor(TSessionConfig::LastPath))
             manager.ActivateEditor(last);
+    if (TEditorModule* shown = manager.CurrentModule())
+        StyleFirstScreen(shown);
+}
+
+void TSessionStore::StyleFirstScreen(TEditorModule* module)
+{
+    // Styled here, with its name on disk until done, rather than at the first
+    // paint: should it never end, the next start leaves the document out.
+    QFile marker(StylingMarkerPath());
+    if (!marker.open(QIODevice::WriteOnly | QIODevice::Truncate) || marker.write(module->FilePath().toUtf8()) < 0
+        || !marker.flush())
+        return;
+    const TEditorBuffer buffer(module->Editor());
+    constexpr long ScreenLines = 200;
+    const long line = buffer.LineOf(buffer.Caret()) + ScreenLines;
+    buffer.EnsureStyled(line < buffer.LineCount() ? buffer.LineStart(line) : buffer.Length());
+    marker.close();
+    marker.remove();
 }

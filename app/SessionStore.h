@@ -2,6 +2,8 @@
 
 #include "config/SessionConfig.h"
 
+#include <QCoreApplication>
+
 class TEditorModule;
 class TManagerModule;
 
@@ -10,6 +12,8 @@ class TManagerModule;
 // settings.
 class TSessionStore
 {
+    Q_DECLARE_TR_FUNCTIONS(TSessionStore)
+
 public:
     TSessionStore() = delete;
 
@@ -20,4 +24,10 @@ public:
 
     static TSessionConfig::TDocument Record(const TEditorModule* module, bool current);
     static void Apply(TEditorModule* module, const TSessionConfig::TDocument& record);
+
+    // Names the document being highlighted at start, until that is done.
+    static QString StylingMarkerPath();
+
+private:
+    static void StyleFirstScreen(TEditorModule* module);
 };

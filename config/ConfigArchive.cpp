@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <algorithm>
+#include <utility>
 
 const QByteArray TConfigArchive::ArchiveComment = QByteArrayLiteral("Tovel Editor User Config Exported File");
 
@@ -77,6 +79,43 @@ struct TCloseState
 bool RemoveTree(const QString& path)
 {
     return QDir(path).removeRecursively();
+}
+
+const QString PreviousSuffix = QStringLiteral("-previous");
+
+// Where `path` leads through its links (those of its last part; the folders
+// above it are taken as they are).
+QString LinkTarget(QString path)
+{
+    for (int hops = 0; hops < 16 && QFileInfo(path).isSymLink(); ++hops)
+        path = QDir::cleanPath(QFileInfo(path).symLinkTarget());
+    return path;
+}
+
+// The start of the names of `folder`'s staging folders, beside it.
+QString StagingPrefix(const QString& folder)
+{
+    const QFileInfo info(folder);
+    return info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral("-import-");
+}
+
+// The links below `root`, relative, with the text each holds.
+QList<std::pair<QString, QString>> LinksBelow(const QString& root)
+{
+    QList<std::pair<QString, QString>> links;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const QDir base(root);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (!it.fileInfo().isSymLink())
+            continue;
+        QByteArray text(4096, '\0');
+        const ssize_t length = readlink(QFile::encodeName(path).constData(), text.data(), size_t(text.size()));
+        if (length > 0)
+            links.append({base.relativeFilePath(path), QFile::decodeName(text.left(length))});
+    }
+    return links;
 }
 
 // Why an entry may not be extracted, or empty.
@@ -222,11 +261,14 @@ TConfigArchive::TResult TConfigArchive::Import(const QString& archivePath, const
         names.append(QString(name).replace(u'\\', u'/'));
     }
 
+    // A folder that is a link (to a dotfiles or sync folder) is replaced
+    // where it lies, and the link stays; the swap of the link itself would
+    // leave a stale link behind and clear out what it points to.
+    const QString folder = LinkTarget(WithoutSlash(configDir));
     // Beside the folder, so the swap is a rename on one file system.
-    const QString folder = WithoutSlash(configDir);
     const QString parent = QFileInfo(folder).absolutePath();
     QDir().mkpath(parent);
-    QTemporaryDir staging(parent + QStringLiteral("/.Config-import-XXXXXX"));
+    QTemporaryDir staging(StagingPrefix(folder) + QStringLiteral("XXXXXX"));
     if (!staging.isValid())
         return fail(TOutcome::Failed, staging.errorString());
     const QDir target(staging.path());
@@ -245,7 +287,7 @@ TConfigArchive::TResult TConfigArchive::Import(const QString& archivePath, const
     }
     zip_discard(archive);
 
-    // What the archive does not hold stays as it was.
+    // What the archive does not hold stays as it was, links as links.
     if (QFileInfo(folder).isDir()) {
         for (const QString& name : FilesBelow(folder)) {
             const QString path = target.filePath(name);
@@ -254,11 +296,21 @@ TConfigArchive::TResult TConfigArchive::Import(const QString& archivePath, const
             if (!target.mkpath(QFileInfo(path).path()) || !QFile::copy(QDir(folder).filePath(name), path))
                 return {TOutcome::Failed, QCoreApplication::translate("TConfigArchive", "Could not keep \"%1\".").arg(name)};
         }
+        for (const auto& [name, link] : LinksBelow(folder)) {
+            const QString path = target.filePath(name);
+            if (QFileInfo(path).exists() || QFileInfo(path).isSymLink())
+                continue;
+            if (!target.mkpath(QFileInfo(path).path())
+                || symlink(QFile::encodeName(link).constData(), QFile::encodeName(path).constData()) != 0)
+                return {TOutcome::Failed, QCoreApplication::translate("TConfigArchive", "Could not keep \"%1\".").arg(name)};
+        }
     }
     if (!progress(QString()))
         return {TOutcome::Cancelled, {}};
 
-    const QString previous = staging.path() + QStringLiteral("-previous");
+    // A kill between the two renames is mended at the next start
+    // (FinishInterruptedImport), which finds the folders by these names.
+    const QString previous = staging.path() + PreviousSuffix;
     const bool hadFolder = QFileInfo(folder).isDir();
     if (hadFolder && !QDir().rename(folder, previous))
         return {TOutcome::Failed, QCoreApplication::translate("TConfigArchive", "Could not replace \"%1\".").arg(folder)};
@@ -271,4 +323,35 @@ TConfigArchive::TResult TConfigArchive::Import(const QString& archivePath, const
     if (hadFolder)
         RemoveTree(previous);
     return {};
+}
+
+void TConfigArchive::FinishInterruptedImport(const QString& configDir)
+{
+    const QString folder = LinkTarget(WithoutSlash(configDir));
+    const QFileInfo prefix(StagingPrefix(folder));
+    const QDir parent(prefix.absolutePath());
+    const QStringList found =
+        parent.entryList({prefix.fileName() + u'*'}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString& name : found) {
+        if (name.endsWith(PreviousSuffix))
+            continue;
+        const QString staging = parent.filePath(name);
+        const QString previous = staging + PreviousSuffix;
+        // The old folder moved aside means the staged one was complete.
+        if (QFileInfo(previous).isDir() && !QFileInfo::exists(folder) && QDir().rename(staging, folder))
+            RemoveTree(previous);
+        else
+            RemoveTree(staging);
+    }
+    // An old folder whose staged successor is gone: the swap finished, or
+    // there is nothing to finish it with.
+    for (const QString& name : found) {
+        if (!name.endsWith(PreviousSuffix))
+            continue;
+        const QString previous = parent.filePath(name);
+        if (!QFileInfo::exists(folder) && !QFileInfo(folder).isSymLink())
+            QDir().rename(previous, folder);
+        else
+            RemoveTree(previous);
+    }
 }

@@ -36,5 +36,11 @@ public:
     // Entries with absolute paths, "..", or symbolic links refuse the whole
     // archive before anything is written. Files of the folder that the
     // archive does not hold are kept.
+    // A folder that is a symbolic link is replaced where it points; the link
+    // stays, and so do links inside the folder the archive does not replace.
     static TResult Import(const QString& archivePath, const QString& configDir, const TProgress& progress);
+    // Mends what an import killed half-way left beside the folder: a swap cut
+    // between its two renames is finished (or, without the staged folder,
+    // rolled back), and staging folders are removed. Run at start.
+    static void FinishInterruptedImport(const QString& configDir);
 };

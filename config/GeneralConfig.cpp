@@ -3,6 +3,7 @@
 #include "config/AutoCompleteConfig.h"
 #include "config/AutoCorrectConfig.h"
 #include "config/BehaviourConfig.h"
+#include "config/ConfigArchive.h"
 #include "config/EditorConfig.h"
 #include "config/ExtensionsConfig.h"
 #include "config/HistoryConfig.h"
@@ -21,13 +22,35 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <utility>
+
 namespace {
 // Start-up writes nothing to the user but the first-run defaults, before any
 // window exists; where they cannot be written the run goes on with defaults.
 bool ReportWriteFailures = true;
 bool WritesAreSuspended = false;
 std::function<void(const QString&)> WriteFailureReporter;
+QList<TGeneralConfig::TDamagedFile> DamagedFiles;
+QStringList KeptDamagedFiles;  // for the whole run
 } // namespace
+
+void TGeneralConfig::KeepDamagedFile(const QString& path)
+{
+    if (KeptDamagedFiles.contains(path))
+        return;
+    KeptDamagedFiles.append(path);
+    QString copy = path + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(copy); ++n)
+        copy = path + QStringLiteral(".damaged-%1").arg(n);
+    if (!QFile::copy(path, copy))
+        copy.clear();
+    DamagedFiles.append({path, copy});
+}
+
+QList<TGeneralConfig::TDamagedFile> TGeneralConfig::TakeDamagedFiles()
+{
+    return std::exchange(DamagedFiles, {});
+}
 
 void TGeneralConfig::SetWriteFailureReporter(std::function<void(const QString& message)> reporter)
 {
@@ -77,10 +100,20 @@ bool TGeneralConfig::EnsureIniDirectory()
 
 void TGeneralConfig::LoadConfig()
 {
+    // A first run is a run without settings: no configuration folder, or one
+    // holding no settings file yet (a theme put there by hand). Behaviour.ini
+    // missing or damaged beside other settings is not one: the first run's
+    // defaults would overwrite the user's help addresses, favourites and
+    // extensions, and the session and the command line would be ignored.
+    DamagedFiles.clear();
+    TConfigArchive::FinishInterruptedImport(GetUserConfigDir());
+    const QDir iniDir(GetUserConfigIniDir());
+    const bool firstRun = !iniDir.exists() || iniDir.entryList({QStringLiteral("*.ini")}, QDir::Files).isEmpty();
     EnsureIniDirectory();
     TEditorConfig::LoadConfig();
     TInterfaceConfig::LoadConfig();
     TBehaviourConfig::LoadConfig();
+    TBehaviourConfig::Values.FirstRun = firstRun;
     TSessionConfig::LoadConfig();
     TAutoCorrectConfig::LoadConfig();
     THistoryConfig::LoadConfig();

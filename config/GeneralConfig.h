@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,17 @@ public:
     // Who tells the user that a settings file could not be written (the
     // localisation module, once it exists); nobody before that.
     static void SetWriteFailureReporter(std::function<void(const QString& message)> reporter);
+
+    // A settings file found damaged at loading, and where its bytes were
+    // kept before the program writes the file again.
+    struct TDamagedFile {
+        QString File;
+        QString Copy;
+    };
+    // Keeps a copy of the damaged settings file `path` beside it, once per run.
+    static void KeepDamagedFile(const QString& path);
+    // The damaged files found since the last call, for the user to be told.
+    static QList<TDamagedFile> TakeDamagedFiles();
 
 private:
     // Each default writes its own file.

@@ -56,6 +56,30 @@ QString Decode(QStringConverter::Encoding encoding, QByteArrayView bytes)
     return decoder(bytes);
 }
 
+bool IsUtf16(const QByteArray& bytes, TIniFile::TEncoding encoding)
+{
+    if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        return false;
+    if (StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF}))
+        return true;
+    return encoding == TIniFile::TEncoding::Utf16 && LooksLikeUtf16Le(bytes);
+}
+
+// UTF-16 text of an odd number of bytes was cut short or had bytes put in.
+bool HalfUnitAtEnd(const QByteArray& bytes, TIniFile::TEncoding encoding)
+{
+    return bytes.size() % 2 != 0 && IsUtf16(bytes, encoding);
+}
+
+// No settings writer puts control characters or undecodable bytes in a file.
+bool LooksLikeText(QStringView text)
+{
+    for (QChar c : text)
+        if ((c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == QChar::ReplacementCharacter)
+            return false;
+    return true;
+}
+
 bool IsQuoted(QStringView value)
 {
     return value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"');
@@ -103,7 +127,9 @@ void TIniFile::Load(const QByteArray& bytes, TEncoding encoding)
     FSectionIndex.clear();
     FErasedCount = 0;
     FLastWritten = -1;
-    Parse(DecodeText(bytes, encoding));
+    const QString text = DecodeText(bytes, encoding);
+    FDamaged = HalfUnitAtEnd(bytes, encoding) || !LooksLikeText(text);
+    Parse(text);
 }
 
 QString TIniFile::DecodeText(const QByteArray& bytes, TEncoding encoding)
@@ -144,8 +170,10 @@ void TIniFile::Parse(QStringView text)
             continue;
         }
         const qsizetype equals = line.indexOf(u'=');
-        if (!section || equals <= 0)
+        if (!section || equals <= 0) {
+            FDamaged = true;
             continue;
+        }
         const QString key = line.first(equals).trimmed().toString();
         if (section->Find(key) < 0)
             section->Add(key, Unquoted(line.sliced(equals + 1).trimmed()));

@@ -48,6 +48,10 @@ public:
     // On failure returns false and ErrorString() names the file and the reason.
     bool UpdateFile();
     QString ErrorString() const { return FErrorString; }
+    // The content read holds what no settings writer makes: lines that are
+    // neither a section, a key nor a comment, or bytes that are not text.
+    // What could be read is there all the same.
+    bool Damaged() const { return FDamaged; }
 
     static QString DecodeText(const QByteArray& bytes, TEncoding encoding);
     QByteArray Serialize() const;
@@ -88,4 +92,5 @@ private:
     // Writers fill a section key after key.
     qsizetype FLastWritten = -1;
     QString FErrorString;
+    bool FDamaged = false;
 };

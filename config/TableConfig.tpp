@@ -8,7 +8,10 @@
 template <class TConfig>
 void TTableConfig<TConfig>::LoadConfig()
 {
-    TConfig::Values = ReadIniSettings<typename TConfig::TValues>(TIniFile(GetConfigPath()), TConfig::Settings);
+    const TIniFile ini(GetConfigPath());
+    if (ini.Damaged())
+        TGeneralConfig::KeepDamagedFile(ini.FileName());
+    TConfig::Values = ReadIniSettings<typename TConfig::TValues>(ini, TConfig::Settings);
 }
 
 template <class TConfig>

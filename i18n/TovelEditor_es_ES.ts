@@ -920,6 +920,14 @@
         <source>The program ended while saving &quot;%1&quot;, so that file may be incomplete. Its content from before that save is kept in &quot;%2&quot;.</source>
         <translation>El programa terminó mientras guardaba &quot;%1&quot;, así que ese archivo puede estar incompleto. Su contenido anterior a ese guardado se conserva en &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged. What could be read from it is used, and defaults stand for the rest. No copy of it could be kept.</source>
+        <translation>El archivo de configuración &quot;%1&quot; está dañado. Se usa lo que se pudo leer de él y los valores predeterminados ocupan el lugar del resto. No se pudo conservar una copia.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is damaged. What could be read from it is used, and defaults stand for the rest. The file as it was is kept in &quot;%2&quot;.</source>
+        <translation>El archivo de configuración &quot;%1&quot; está dañado. Se usa lo que se pudo leer de él y los valores predeterminados ocupan el lugar del resto. El archivo tal como estaba se conserva en &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TManagerModule</name>
@@ -2325,6 +2333,10 @@
         <translation>El servidor remoto &quot;%1&quot; ya no está configurado</translation>
     </message>
     <message>
+        <source>The file on the server may now be cut short: &quot;%1&quot; may hold only part of the text.</source>
+        <translation>Puede que el archivo del servidor haya quedado cortado: &quot;%1&quot; puede contener solo parte del texto.</translation>
+    </message>
+    <message>
         <source>Uploading &quot;%1&quot; to %2...</source>
         <translation>Subiendo &quot;%1&quot; a %2...</translation>
     </message>
@@ -2898,6 +2910,13 @@
     <message>
         <source>Confirm you want to delete the &quot;%1&quot; remote host?</source>
         <translation>¿Confirma que desea eliminar el servidor remoto &quot;%1&quot;?</translation>
+    </message>
+</context>
+<context>
+    <name>TSessionStore</name>
+    <message>
+        <source>&quot;%1&quot; was left out of the restored session: the program did not finish highlighting it at the last start.</source>
+        <translation>&quot;%1&quot; se ha dejado fuera de la sesión restaurada: el programa no terminó de resaltarlo en el último inicio.</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,8 @@ public:
     std::optional<QByteArray> Download(const QString& remotePath);
     // Stores `bytes` under `remotePath`, replacing the file there.
     bool Upload(const QString& remotePath, const QByteArray& bytes);
+    // Bytes of the last upload handed to the server's data connection.
+    qsizetype UploadedBytes() const { return FUploadOffset; }
     bool MakeDir(const QString& remotePath);
     bool RemoveDir(const QString& remotePath);
     bool DeleteFile(const QString& remotePath);

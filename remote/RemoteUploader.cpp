@@ -55,8 +55,17 @@ bool TRemoteUploader::Upload(const QString& hostID, const QString& remotePath, c
     TCommandGuard::TEventsAllowed events(*FGuard);
     progress.Start(bytes.size());
     showTimer.start(ShowDelay);
-    if (!FClient->Connect() || !FClient->Upload(remotePath, bytes)) {
+    if (!FClient->Connect()) {
         FErrorText = FClient->ErrorText();
+        return false;
+    }
+    if (!FClient->Upload(remotePath, bytes)) {
+        FErrorText = FClient->ErrorText();
+        // The server keeps what arrived before the transfer broke off.
+        if (FClient->UploadedBytes() > 0)
+            FErrorText += QStringLiteral("\n\n")
+                          + tr("The file on the server may now be cut short: \"%1\" may hold only part of the text.")
+                                .arg(remotePath);
         return false;
     }
     return true;

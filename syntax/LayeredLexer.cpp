@@ -80,6 +80,19 @@ const std::vector<TStyleGroup> CobolAreaGroups{
     {"Sequence Area", K::Comment, {TLayeredLexer::SequenceStyle}},
 };
 
+// Scintilla's lexers that do not end on every text. Modula-3's asks isalpha()
+// about characters beyond 255 and, told yes, takes a word of no letters and
+// never moves on; Ruby's, Standard ML's and LaTeX's style past the end of a
+// text that stops inside a token, which Scintilla's checks stop the program for.
+// A fuzz target runs every lexer we configure; one it finds failing goes here.
+bool LexerNeedsGuard(const char* lexerName)
+{
+    for (const char* name : {"modula", "ruby", "SML", "latex"})
+        if (std::strcmp(lexerName, name) == 0)
+            return true;
+    return false;
+}
+
 bool HostLexesPhp(const TSyntaxLanguage& language)
 {
     return std::strcmp(language.LexerName, "hypertext") == 0 || std::strcmp(language.LexerName, "xml") == 0;
@@ -113,6 +126,7 @@ TLayerPlan TLayerPlan::Of(const TSyntaxLanguage& language)
         plan.SmartyLeft = left;
         plan.SmartyRight = right;
     }
+    plan.Guarded = LexerNeedsGuard(language.LexerName);
     return plan;
 }
 
@@ -153,7 +167,7 @@ TLayeredLexer::TLayeredLexer(const TSyntaxLanguage& language, QObject* parent)
     , FPlan(TLayerPlan::Of(language))
     , FPhpOffset(HostLexesPhp(language) ? 0 : PhpStyles)
     , FHost(std::make_unique<TLexerShadow>(language.LexerName, KeywordLists(language.Keywords, language),
-                                         language.Properties))
+                                         language.Properties, FPlan.Guarded))
 {
     FDescriptions.resize(256);
     for (const TStyleGroup& group : StyleGroups(language))

@@ -28,9 +28,12 @@ struct TLayerPlan {
     // Smarty tags: "SmartyLeftDelimiter", "SmartyRightDelimiter".
     std::string SmartyLeft;
     std::string SmartyRight;
+    // Scintilla's lexer hangs or stops the program on some texts: it runs
+    // on a guarded copy (TLexerShadow).
+    bool Guarded = false;
 
     bool Smarty() const { return !SmartyLeft.empty() && !SmartyRight.empty(); }
-    bool Any() const { return FixedColumns || FeatureCalls || PhpBlocks || StyleSheets || Smarty(); }
+    bool Any() const { return FixedColumns || FeatureCalls || PhpBlocks || StyleSheets || Smarty() || Guarded; }
     static TLayerPlan Of(const TSyntaxLanguage& language);
 };
 

@@ -16,11 +16,15 @@ struct TTextRange {
 } // namespace
 
 TLexerShadow::TLexerShadow(const char* lexerName, const std::vector<TKeywordList>& keywords,
-                           const std::vector<TLexerProperty>& properties)
+                           const std::vector<TLexerProperty>& properties, bool guarded)
     : FDocument(std::make_unique<QsciScintillaBase>())
 {
     QsciScintillaBase& document = *FDocument;
-    document.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, QsciScintillaBase::SC_CP_UTF8);
+    document.SendScintilla(QsciScintillaBase::SCI_SETCODEPAGE, guarded ? 0UL : (unsigned long)QsciScintillaBase::SC_CP_UTF8);
+    if (guarded) {
+        document.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, "\n");
+        FPadding = 1;
+    }
     document.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     // Nothing listens to the shadow's changes.
     document.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
@@ -41,7 +45,7 @@ void TLexerShadow::Invalidate(long position)
 void TLexerShadow::Append(const char* text, long length)
 {
     QsciScintillaBase& document = *FDocument;
-    const long documentLength = document.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const long documentLength = document.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) - FPadding;
     document.SendScintilla(QsciScintillaBase::SCI_SETTARGETSTART, (unsigned long)FValidTo);
     document.SendScintilla(QsciScintillaBase::SCI_SETTARGETEND, (unsigned long)documentLength);
     document.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, (unsigned long)length, text);
@@ -67,8 +71,11 @@ void TLexerShadow::Styles(long start, long end, char* styles)
     const long lexFrom = document.SendScintilla(
         QsciScintillaBase::SCI_POSITIONFROMLINE,
         (unsigned long)document.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, (unsigned long)endStyled));
+    // A guarded lexer lexes its line end after the text as well: some stop
+    // the program when their range ends inside a token (Ruby's "?\").
+    const long lexTo = FPadding ? long(document.SendScintilla(QsciScintillaBase::SCI_GETLENGTH)) : end;
     if (lexFrom < end)
-        document.SendScintilla(QsciScintillaBase::SCI_COLOURISE, (unsigned long)lexFrom, end);
+        document.SendScintilla(QsciScintillaBase::SCI_COLOURISE, (unsigned long)lexFrom, lexTo);
 
     const size_t length = size_t(end - start);
     FStyledText.resize(2 * length + 2);

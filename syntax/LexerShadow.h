@@ -15,8 +15,13 @@ class QsciScintillaBase;
 class TLexerShadow
 {
 public:
+    // A guarded shadow is for a lexer that fails on some texts: it hands
+    // that lexer bytes instead of characters (its character tests are only
+    // defined up to 255) and keeps a line end after the text, which it
+    // always lexes too (it reads and styles past the end of a text that
+    // stops inside a token).
     TLexerShadow(const char* lexerName, const std::vector<TKeywordList>& keywords,
-                 const std::vector<TLexerProperty>& properties);
+                 const std::vector<TLexerProperty>& properties, bool guarded = false);
     ~TLexerShadow();
 
     // Where the shadow's text stops standing for the editor's; the editor's
@@ -37,4 +42,5 @@ private:
     std::unique_ptr<QsciScintillaBase> FDocument;
     std::vector<char> FStyledText;
     long FValidTo = 0;
+    long FPadding = 0;  // bytes kept after the text
 };

@@ -18,10 +18,12 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
+#include <QDateTime>
 #include <QMenu>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -48,6 +50,13 @@ QString LossyQuestion(const QString& name, const QString& encoding)
     return QString("The file \"%1\" contains characters that %2 cannot hold; they would be saved as \"?\". "
                    "Do you want to save it as UTF-8 (NB) instead?")
         .arg(name, encoding);
+}
+
+void SetModificationTime(const QString& path, const QDateTime& time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 ino_t Inode(const QString& path)
@@ -125,7 +134,8 @@ private slots:
         QTest::newRow("UTF-16 BE, CR LF") << QByteArray("\xFE\xFF\x00\xE9\x00\r\x00\n\x00z", 10);
         QTest::newRow("UTF-8, LF") << QByteArray("a\nb\n\xC3\xA9");
         QTest::newRow("ANSI, CR") << QByteArray("a\rb\r\xE9");
-        QTest::newRow("mixed breaks become CR LF") << QByteArray("a\r\nb\nc");
+        QTest::newRow("mixed breaks kept") << QByteArray("a\r\nb\nc");
+        QTest::newRow("a CR inside LF lines") << QByteArray("a\nb\rc\n");
         // U+2028 is a character like any other, whatever the encoding.
         QTest::newRow("UTF-8, U+2028 inside a line") << QByteArray("a\nb\xE2\x80\xA8" "c\n");
         QTest::newRow("Unicode, U+2028 inside a line") << QByteArray("\xFF\xFE" "a\0\r\0\n\0\x28\x20z\0", 12);
@@ -141,9 +151,52 @@ private slots:
         fixture.Manager()->OpenFiles({path});
         fixture.Manager()->CurrentModule()->SetModified(true);
         fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QCOMPARE(ReadAll(path), bytes);
+    }
+
+    // A file edited and saved keeps its line ends: a CR inside a line stays
+    // text, mixed ends stay as they were, and a new line gets the file's style.
+    void editedFilesKeepTheirLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QByteArray>("typed");  // at the end, then a new line; empty: edited and undone
+        QTest::newRow("shell script with a CR in a string")
+            << QByteArray("#!/bin/sh\necho \"a\rb\"\nexit 0\n") << QByteArray("# end");
+        QTest::newRow("mixed, mostly CR LF") << QByteArray("a\r\nb\nc\r\n") << QByteArray("d");
+        QByteArray binary(64 * 1024, '\0');
+        QRandomGenerator generator(151344);
+        for (char& byte : binary)
+            byte = char(generator.bounded(256));
+        binary.append("\r\n\n\r\r\n\0\r", 8);
+        QTest::newRow("binary file, edited and undone") << binary << QByteArray();
+    }
+
+    void editedFilesKeepTheirLineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QByteArray, typed);
+        TEditorFixture fixture;
+        const QString path = fixture.Environment().WriteFile("kept", bytes);
+        fixture.Start();
+        fixture.Manager()->OpenFiles({path});
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        QsciScintilla* editor = module->Editor();
         QByteArray expected = bytes;
-        if (QTest::currentDataTag() == QByteArray("mixed breaks become CR LF"))
-            expected = "a\r\nb\r\nc";
+        editor->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        if (typed.isEmpty()) {
+            editor->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+            editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1UL, "x");
+            editor->undo();
+            editor->undo();
+            module->SetModified(true);
+        } else {
+            editor->SendScintilla(QsciScintillaBase::SCI_ADDTEXT, (unsigned long)typed.size(), typed.constData());
+            editor->SendScintilla(QsciScintillaBase::SCI_NEWLINE);
+            expected += typed + (bytes.contains("\r\n") ? "\r\n" : "\n");
+        }
+        fixture.Manager()->FileCommands()->SaveAction->trigger();
+        QCOMPARE(fixture.Answers().Messages().size(), 0);
+        QCOMPARE(ReadAll(path).size(), expected.size());
         QCOMPARE(ReadAll(path), expected);
     }
 
@@ -397,6 +450,8 @@ private slots:
         const QByteArray old(oldSize, 'o');
         const QString path = fixture.Environment().WriteFile("locked/kept.txt", old);
         const QString folder = QFileInfo(path).absolutePath();
+        // Old enough that putting the bytes back shows in the time.
+        SetModificationTime(path, QDateTime::currentDateTime().addDays(-1));
         fixture.Start();
         TManagerModule* manager = fixture.Manager();
         manager->OpenFiles({path});
@@ -424,6 +479,13 @@ private slots:
             QVERIFY(fixture.Answers().Messages().first().Text.contains(TSaveBackup::Folder()));
         QCOMPARE(BackupFolderEntries(), QStringList());
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
+        // The program's own write is no outside change: nothing offers to
+        // reload the file over the unsaved text.
+        const qsizetype shown = fixture.Answers().Messages().size();
+        manager->ExternalTimerTimer();
+        QCOMPARE(fixture.Answers().Messages().size(), shown);
+        QVERIFY(fixture.Answers().Unexpected().isEmpty());
+        QCOMPARE(module->Editor()->text(), text);
     }
 
     // Every name of a file with hard links sees the saved text; a full disk

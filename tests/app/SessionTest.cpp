@@ -1,5 +1,6 @@
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
+#include "app/SessionStore.h"
 #include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "config/SessionConfig.h"
@@ -10,6 +11,7 @@
 #include "ui/PageControl.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QFile>
 #include <QFileInfo>
 #include <QTest>
 
@@ -102,6 +104,37 @@ private slots:
             fixture.Restart();
             QCOMPARE(fixture.Captions(), left);
         }
+    }
+
+    // A start killed while it highlighted the shown document (a lexer that
+    // never ends) leaves that document's name behind: the next start leaves
+    // it out, says so, and restores the rest.
+    void documentWhoseHighlightingNeverEndedIsLeftOut()
+    {
+        TEditorFixture fixture;
+        const QString a = fixture.Environment().WriteFile("a.txt", Lines);
+        const QString hang = fixture.Environment().WriteFile("hang.m3", "\xf0\x90\x80\x80");
+        fixture.Start();
+        fixture.Manager()->OpenFiles({a});
+        fixture.Manager()->OpenFiles({hang});
+        QCOMPARE(fixture.CurrentCaption(), QString("hang.m3"));
+        fixture.Restart();
+        QStringList captions = fixture.Captions();
+        captions.sort();
+        QCOMPARE(captions, (QStringList{"a.txt", "hang.m3"}));
+        QVERIFY(!QFile::exists(TSessionStore::StylingMarkerPath()));
+        QCOMPARE(fixture.Answers().Messages().size(), 0);
+
+        QFile marker(TSessionStore::StylingMarkerPath());
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.write(hang.toUtf8());
+        marker.close();
+        fixture.Restart();
+        QCOMPARE(fixture.Captions(), QStringList{"a.txt"});
+        QCOMPARE(fixture.Answers().Messages().size(), 1);
+        QVERIFY2(fixture.Answers().Messages().first().Text.contains('"' + hang + '"'),
+                 qPrintable(fixture.Answers().Messages().first().Text));
+        QVERIFY(!QFile::exists(TSessionStore::StylingMarkerPath()));
     }
 
     void switchedOffSessionWritesAndRestoresNothing()

@@ -226,7 +226,12 @@ private slots:
         QTest::newRow("LF") << Utf16(u"a\nb\n") << TLineBreak::LF;
         QTest::newRow("CR") << Utf16(u"a\rb") << TLineBreak::CR;
         QTest::newRow("CR LF") << Utf16(u"a\r\nb") << TLineBreak::CRLF;
-        QTest::newRow("LF and a CR") << Utf16(u"a\nb\nc\r") << TLineBreak::CRLF;
+        // The kind most line ends have; on a tie, the first one's. A CR alone
+        // in LF or CR LF text is text.
+        QTest::newRow("LF and a CR") << Utf16(u"a\nb\nc\r") << TLineBreak::LF;
+        QTest::newRow("CR LF and one LF") << Utf16(u"a\r\nb\nc\r\n") << TLineBreak::CRLF;
+        QTest::newRow("tie, LF first") << Utf16(u"a\nb\r\n") << TLineBreak::LF;
+        QTest::newRow("tie, CR first") << Utf16(u"a\rb\nc") << TLineBreak::CR;
         // U+2028 and the other Unicode breaks are text; most tools see no line end there.
         QTest::newRow("U+2028 is text") << Utf16(u"a\nb\u2028c\n") << TLineBreak::LF;
         QTest::newRow("only U+2028, U+2029, NEL") << Utf16(u"a\u2028b\u2029c\u0085") << TLineBreak::CRLF;
@@ -246,8 +251,8 @@ private slots:
         QTest::addColumn<QString>("result");
 
         const QString mixed = Utf16(u"a\r\nb\nc\rd\u2028e");
-        QTest::newRow("mixed to LF") << mixed << TLineBreak::LF << Utf16(u"a\nb\nc\nd\u2028e");
-        QTest::newRow("mixed to CR LF") << mixed << TLineBreak::CRLF << Utf16(u"a\r\nb\r\nc\r\nd\u2028e");
+        QTest::newRow("mixed to LF") << mixed << TLineBreak::LF << Utf16(u"a\nb\nc\rd\u2028e");
+        QTest::newRow("mixed to CR LF") << mixed << TLineBreak::CRLF << Utf16(u"a\r\nb\r\nc\rd\u2028e");
         QTest::newRow("mixed to CR") << mixed << TLineBreak::CR << Utf16(u"a\rb\rc\rd\u2028e");
         QTest::newRow("U+2028 in LF text kept") << Utf16(u"a\nb\u2028c\n") << TLineBreak::LF
                                                 << Utf16(u"a\nb\u2028c\n");

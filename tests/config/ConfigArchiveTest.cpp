@@ -58,6 +58,11 @@ void FillConfig(const QString& config)
     Write(config + QString::fromUtf8("Correct/Espa\xc3\xb1ol.txt"), "teh=the\n");
 }
 
+QString WithoutSlash(const QString& folder)
+{
+    return QDir::cleanPath(folder);
+}
+
 const TConfigArchive::TProgress Continue = [](const QString&) { return true; };
 
 enum class TEntryKind { File, Symlink };
@@ -145,6 +150,80 @@ private slots:
         Write(config + "Ini/Plugin.ini", "added later");
         QCOMPARE(int(TConfigArchive::Import(archivePath, config, Continue).Outcome), int(TConfigArchive::TOutcome::Done));
         QCOMPARE(Snapshot(config), (TTree{{"Ini/", {}}, {"Ini/Editor.ini", "old"}, {"Ini/Plugin.ini", "added later"}}));
+    }
+
+    // A Config folder that links to a dotfiles folder: the import writes into
+    // the link's target, keeps the link, keeps what the archive lacks (a link
+    // inside too), and touches nothing beside the target.
+    void importIntoALinkedFolderWritesThrough()
+    {
+        TTestEnvironment environment;
+        const QString config = TGeneralConfig::GetUserConfigDir();
+        Write(config + "Ini/Editor.ini", "old");
+        const QString archivePath = environment.Home() + "/a.zip";
+        QCOMPARE(int(TConfigArchive::Export(config, archivePath, Continue).Outcome), int(TConfigArchive::TOutcome::Done));
+        QVERIFY(QDir(config).removeRecursively());
+
+        const QString dotfiles = environment.Home() + "/dotfiles";
+        const QString target = dotfiles + "/tovel";
+        Write(target + "/Ini/Editor.ini", "changed");
+        Write(target + "/Ini/Plugin.ini", "not in the archive");
+        Write(dotfiles + "/beside.txt", "someone else's");
+        QVERIFY(QFile::link("../../beside.txt", target + "/Ini/Linked.ini"));
+        QVERIFY(QFile::link(target, WithoutSlash(config)));
+
+        QCOMPARE(int(TConfigArchive::Import(archivePath, config, Continue).Outcome), int(TConfigArchive::TOutcome::Done));
+        QVERIFY(QFileInfo(WithoutSlash(config)).isSymLink());
+        QCOMPARE(QFileInfo(WithoutSlash(config)).symLinkTarget(), target);
+        QCOMPARE(Snapshot(target), (TTree{{"Ini/", {}},
+                                          {"Ini/Editor.ini", "old"},
+                                          {"Ini/Linked.ini", "-> " + (dotfiles + "/beside.txt").toUtf8()},
+                                          {"Ini/Plugin.ini", "not in the archive"}}));
+        QCOMPARE(Snapshot(dotfiles).value("beside.txt"), QByteArray("someone else's"));
+        QCOMPARE(QDir(dotfiles).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"beside.txt", "tovel"}));
+        QCOMPARE(QDir(QFileInfo(WithoutSlash(config)).absolutePath())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Config"});
+    }
+
+    // What a kill in the middle of an import leaves beside the folder, and
+    // what the next start makes of it.
+    void interruptedImportIsMendedAtStart_data()
+    {
+        QTest::addColumn<bool>("folderLeft");    // the configuration folder is where it was
+        QTest::addColumn<bool>("stagingLeft");   // the staged folder, complete or not
+        QTest::addColumn<bool>("previousLeft");  // the old folder moved aside
+        QTest::addColumn<QByteArray>("result");  // Editor.ini afterwards
+        QTest::newRow("killed while extracting") << true << true << false << QByteArray("old");
+        QTest::newRow("killed between the renames") << false << true << true << QByteArray("imported");
+        QTest::newRow("killed before removing the old folder") << true << false << true << QByteArray("imported");
+        QTest::newRow("staged folder lost") << false << false << true << QByteArray("old");
+    }
+
+    void interruptedImportIsMendedAtStart()
+    {
+        QFETCH(bool, folderLeft);
+        QFETCH(bool, stagingLeft);
+        QFETCH(bool, previousLeft);
+        QFETCH(QByteArray, result);
+        TTestEnvironment environment;
+        const QString config = TGeneralConfig::GetUserConfigDir();
+        const QString staging = QDir::cleanPath(config + "../.Config-import-AbC123");
+        const QByteArray current = previousLeft && folderLeft ? "imported" : "old";
+        if (folderLeft)
+            Write(config + "Ini/Editor.ini", current);
+        if (stagingLeft)
+            Write(staging + "/Ini/Editor.ini", "imported");
+        if (previousLeft)
+            Write(staging + "-previous/Ini/Editor.ini", "old");
+
+        TGeneralConfig::LoadConfig();
+        QFile file(config + "Ini/Editor.ini");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), result);
+        QCOMPARE(QDir(config + "..").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"Config"});
     }
 
     // Exporting into the folder itself, twice: the archive never holds itself.

@@ -1,4 +1,5 @@
 #include "app/MainForm.h"
+#include "app/ManagerModule.h"
 #include "config/BehaviourConfig.h"
 #include "config/EditorConfig.h"
 #include "config/GeneralConfig.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -167,7 +169,9 @@ private slots:
     void firstRunThenNormalRun()
     {
         TEditorFixture fixture;
-        // Read again: the fixture plays a user who has run the program before.
+        // Read again without a configuration folder: the fixture plays a
+        // user who has run the program before.
+        QVERIFY(QDir(TGeneralConfig::GetUserConfigDir()).removeRecursively());
         TGeneralConfig::LoadConfig();
         const QString dir = TGeneralConfig::GetUserConfigIniDir();
         QVERIFY2(QDir(dir).exists(), "start-up creates the INI directory");
@@ -182,10 +186,84 @@ private slots:
         TGeneralConfig::LoadConfig();
         QVERIFY(!TBehaviourConfig::Values.FirstRun);
 
-        // Without Behaviour.ini the next start is a first run again.
+        // A first run is one without a configuration folder, not one without
+        // Behaviour.ini.
         QFile::remove(dir + "Behaviour.ini");
         TGeneralConfig::LoadConfig();
+        QVERIFY(!TBehaviourConfig::Values.FirstRun);
+        QVERIFY(QDir(TGeneralConfig::GetUserConfigDir()).removeRecursively());
+        TGeneralConfig::LoadConfig();
         QVERIFY(TBehaviourConfig::Values.FirstRun);
+    }
+
+    // Damage of four kinds to Behaviour.ini: the start is no first run, the
+    // files a first run writes stay the user's, the command line is opened,
+    // the damage is told by name and the file is kept aside as it was.
+    void damagedBehaviourFileIsReportedAndKept_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<bool>("keysSurvive");  // DefaultSyntax is outside the damage
+        QTest::newRow("random bytes throughout") << "random" << false;
+        QTest::newRow("cut inside a character") << "cut" << true;
+        QTest::newRow("odd bytes put in") << "inserted" << true;
+        QTest::newRow("start overwritten") << "overwritten" << true;
+    }
+
+    void damagedBehaviourFileIsReportedAndKept()
+    {
+        QFETCH(QString, damage);
+        QFETCH(bool, keysSurvive);
+        TEditorFixture fixture;
+        const QString dir = TGeneralConfig::GetUserConfigIniDir();
+        TBehaviourConfig::Values.DefaultSyntax = "HTML";
+        TBehaviourConfig::Values.FirstRun = false;
+        QVERIFY(TBehaviourConfig::SaveConfig());
+        const QStringList others{"Helps.ini", "Syntax.ini", "Extensions.ini"};
+        for (const QString& name : others) {
+            TIniFile ini(dir + name);
+            ini.WriteString("Mine", "Key", "the user's " + name);
+            QVERIFY(ini.UpdateFile());
+        }
+
+        QByteArray bytes = ReadAll(dir + "Behaviour.ini");
+        const qsizetype middle = bytes.indexOf(QByteArray("D\0e\0f\0a\0u\0l\0t\0S\0y\0n")) + 200;
+        QVERIFY(middle > 200 && middle < bytes.size());
+        QRandomGenerator generator(25);
+        auto randomBytes = [&](qsizetype n) {
+            QByteArray random(n, '\0');
+            for (char& c : random)
+                c = char(generator.bounded(256));
+            return random;
+        };
+        if (damage == "random")
+            bytes = randomBytes(bytes.size());
+        else if (damage == "cut")
+            bytes.truncate(middle + 1);
+        else if (damage == "inserted")
+            bytes.insert(middle, randomBytes(7));
+        else
+            bytes.replace(0, 40, randomBytes(40));
+        QFile file(dir + "Behaviour.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QMap<QString, QByteArray> before;
+        for (const QString& name : others)
+            before[name] = ReadAll(dir + name);
+
+        const QString opened = fixture.Environment().WriteFile("named.txt", "named on the command line");
+        fixture.Restart({opened});
+        QVERIFY(!TBehaviourConfig::Values.FirstRun);
+        QCOMPARE(TBehaviourConfig::Values.DefaultSyntax, keysSurvive ? QString("HTML") : QString("URI"));
+        for (const QString& name : others)
+            QVERIFY2(ReadAll(dir + name) == before[name], qPrintable(name));
+        QVERIFY(fixture.Manager()->FindEditor(opened));
+        QCOMPARE(fixture.Answers().Messages().size(), 1);
+        const QString message = fixture.Answers().Messages().first().Text;
+        const QString copy = dir + "Behaviour.ini.damaged";
+        QVERIFY2(message.contains('"' + dir + "Behaviour.ini\"") && message.contains('"' + copy + '"'),
+                 qPrintable(message));
+        QCOMPARE(ReadAll(copy), bytes);
     }
 
     void unusableLocationsGiveDefaultsAndReportedWrites_data()
@@ -227,12 +305,14 @@ private slots:
         file.close();
         garbage.clear();
 
+        // The configuration folder was there: no first run.
+        TBehaviourConfig::TValues defaults;
+        defaults.FirstRun = false;
         TGeneralConfig::LoadConfig();
-        QVERIFY(TBehaviourConfig::Values == TBehaviourConfig::TValues());
+        QVERIFY(TBehaviourConfig::Values == defaults);
         QVERIFY(TBehaviourConfig::SaveConfig());
-        TBehaviourConfig::Values.FirstRun = false;
         TGeneralConfig::LoadConfig();
-        QVERIFY(TBehaviourConfig::Values == TBehaviourConfig::TValues());
+        QVERIFY(TBehaviourConfig::Values == defaults);
     }
 
     void colours_data()

@@ -191,6 +191,8 @@ private slots:
         QCOMPARE(local.readAll(), text.toUtf8());
         if (!hostDeleted)
             QVERIFY(FServer->Read(remotePath.mid(1)) != text.toUtf8());
+        // Only a transfer that broke off may have left part of the text there.
+        QCOMPARE(message.Text.contains(QStringLiteral("cut short")), QTest::currentDataTag() == QByteArray("dropped mid-upload"));
 
         // The autosave tries again without a word.
         Manager()->ChangeMonitor()->AutosaveTimerTimer();
@@ -207,6 +209,62 @@ private slots:
         Manager()->ChangeMonitor()->AutosaveTimerTimer();
         QVERIFY(!module->IsModified());
         QCOMPARE(FServer->Read(QStringLiteral("auto.txt")), QByteArray("autosaved"));
+    }
+
+    // Keys typed while a save uploads never reached the server: the document
+    // stays modified, closing it asks, and the next save sends them.
+    void typingDuringAnUploadKeepsTheDocumentModified()
+    {
+        TEditorModule* module = Manager()->RemoteCommands()->OpenDownloaded(
+            Host, QStringLiteral("/typed.txt"), QStringLiteral("typed.txt"), "a", nullptr);
+        QVERIFY(module);
+        TRemoteUploader* uploader = Manager()->RemoteCommands()->Uploader();
+        uploader->ShowDelay = 0;
+        bool typed = false;
+        connect(uploader, &TRemoteUploader::FormShown, this, [&] {
+            typed = true;
+            module->Editor()->SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+            QTest::keyClicks(module->Editor(), QStringLiteral("late"));
+        });
+        const QString text(1024 * 1024, u'b');
+        module->Editor()->setText(text);
+        Manager()->FileCommands()->SaveAction->trigger();
+        QVERIFY(typed);
+        QCOMPARE(FServer->Read(QStringLiteral("typed.txt")), text.toUtf8());
+        QCOMPARE(module->Editor()->text(), text + QStringLiteral("late"));
+        QVERIFY(module->IsModified());
+        QVERIFY(TFileCommands::NeedsQuestion(module));
+
+        disconnect(uploader, &TRemoteUploader::FormShown, this, nullptr);
+        Manager()->FileCommands()->SaveAction->trigger();
+        QVERIFY(!module->IsModified());
+        QCOMPARE(FServer->Read(QStringLiteral("typed.txt")), (text + QStringLiteral("late")).toUtf8());
+        QCOMPARE(Answers().Messages().size(), 0);
+    }
+
+    // Save as names a local file: that file is written, the server's is left
+    // alone, and the document is a local one from then on.
+    void saveAsToALocalPathWritesTheLocalFile()
+    {
+        FServer->Write(QStringLiteral("orig.txt"), "on the server");
+        TEditorModule* module = Manager()->RemoteCommands()->OpenDownloaded(
+            Host, QStringLiteral("/orig.txt"), QStringLiteral("orig.txt"), "on the server", nullptr);
+        QVERIFY(module);
+        module->Editor()->setText(QStringLiteral("edited"));
+        const QString local = FFixture->Environment().Home() + QStringLiteral("/local.txt");
+        Answers().AnswerChooser(TDialogsModule::SaveDialogTitle(), {local});
+        Manager()->FileCommands()->SaveAsAction->trigger();
+
+        QFile file(local);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("edited"));
+        QCOMPARE(FServer->Read(QStringLiteral("orig.txt")), QByteArray("on the server"));
+        QVERIFY(!module->IsRemoteFile());
+        QVERIFY(module->RemoteHostId().isEmpty());
+        QCOMPARE(module->FilePath(), local);
+        QCOMPARE(module->Caption(), QStringLiteral("local.txt"));
+        QVERIFY(!module->IsModified());
+        QCOMPARE(Answers().Messages().size(), 0);
     }
 
     void uploadShowsProgressAndCanBeCancelled()
