@@ -15,6 +15,8 @@ struct TFileCriteria
     // Wildcard patterns ("*.h"); none, "*" or "*.*" take every file.
     QStringList Masks;
     bool Subfolders = false;
+    // Symbolic links that lead out of the folders are followed too.
+    bool FollowLinksOut = false;
     qint64 MinSize = 0;
     qint64 MaxSize = 0;
     QDateTime CreatedBefore;

@@ -24,6 +24,14 @@ QString ToQString(const fs::path& path)
     const auto& native = path.native();
     return QFile::decodeName(QByteArray(native.data(), qsizetype(native.size())));
 }
+
+// Whether the real path `path` is `folder` or lies below it.
+bool IsInside(const std::string& path, const std::string& folder)
+{
+    if (path.size() < folder.size() || path.compare(0, folder.size(), folder) != 0)
+        return false;
+    return path.size() == folder.size() || folder.ends_with('/') || path[folder.size()] == '/';
+}
 } // namespace
 
 TFolderWalker::TFolderWalker(const TFileCriteria& criteria, const std::atomic<bool>& abort)
@@ -36,6 +44,10 @@ TFolderWalker::TFolderWalker(const TFileCriteria& criteria, const std::atomic<bo
 void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& fileFound)
 {
     std::unordered_set<std::string> visited;
+    // Files by where they really are: one reached again through a link is
+    // handed on once, under the path it was first reached by.
+    std::unordered_set<std::string> handedOn;
+    std::vector<std::string> roots;
     std::vector<TPendingFolder> stack;
     // Stacked in reverse, so the first folder is walked first.
     for (auto folder = FCriteria.Folders.crbegin(); folder != FCriteria.Folders.crend(); ++folder) {
@@ -46,12 +58,20 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
             ++FUnreadableFolders;
             continue;
         }
+        roots.push_back(real.native());
         fs::path normal = path.lexically_normal();
         if (!normal.has_filename() && normal != normal.root_path())
             normal = normal.parent_path();
         stack.push_back({std::move(normal), std::move(real)});
     }
 
+    // A link that leads out of the searched folders is followed only when
+    // asked: a replace must not rewrite files elsewhere.
+    const auto mayFollow = [&](const fs::path& real) {
+        return FCriteria.FollowLinksOut
+               || std::any_of(roots.begin(), roots.end(),
+                              [&](const std::string& root) { return IsInside(real.native(), root); });
+    };
     const bool needsStat = FCriteria.HasSizeBounds();
     const bool needsDates = FCriteria.HasDateBounds();
     std::vector<std::pair<std::string, fs::directory_entry>> files;
@@ -93,6 +113,8 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
                     folders.emplace_back(std::move(name), entry);
                 else if (fs::is_regular_file(target))
                     files.emplace_back(std::move(name), entry);
+                else
+                    continue;
             } else if (entry.is_directory(typeError)) {
                 folders.emplace_back(std::move(name), entry);
             } else if (entry.is_regular_file(typeError)) {
@@ -103,13 +125,25 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
         if (error)
             ++FUnreadableFolders;
 
-        const auto byName = [](const auto& a, const auto& b) { return a.first < b.first; };
+        // Entries that are links come after the others, so a file or folder
+        // reached both ways is reported under its own path.
+        const auto byName = [](const auto& a, const auto& b) {
+            std::error_code ignored;
+            const bool aLink = a.second.is_symlink(ignored);
+            const bool bLink = b.second.is_symlink(ignored);
+            return aLink != bLink ? bLink : a.first < b.first;
+        };
         std::sort(files.begin(), files.end(), byName);
         for (const auto& [name, entry] : files) {
             if (FAbort.load(std::memory_order_relaxed))
                 return;
             const QString fileName = QFile::decodeName(QByteArray(name.data(), qsizetype(name.size())));
             if (!FMasks.Matches(fileName))
+                continue;
+            std::error_code linkError;
+            const fs::path real =
+                entry.is_symlink(linkError) ? fs::canonical(entry.path(), linkError) : current.Real / name;
+            if (linkError || !mayFollow(real) || handedOn.contains(real.native()))
                 continue;
             TFoundFile found{folderPrefix + fileName};
             if (needsStat) {
@@ -120,6 +154,7 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
             }
             if (needsDates && !FCriteria.AcceptsDates(QFileInfo(found.Path)))
                 continue;
+            handedOn.insert(real.native());
             fileFound(std::move(found));
         }
 
@@ -132,7 +167,7 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
             std::error_code linkError;
             if (entry.is_symlink(linkError)) {
                 real = fs::canonical(entry.path(), linkError);
-                if (linkError)
+                if (linkError || !mayFollow(real))
                     continue;
             } else {
                 real = current.Real / folder->first;

@@ -2,6 +2,7 @@
 
 #include "config/BehaviourConfig.h"
 #include "config/HistoryConfig.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
 
 #include <QCheckBox>
@@ -42,7 +43,7 @@ QCheckBox* Check(const char* name, const QString& caption)
 
 TSearchForm::TSearchForm(QWidget* parent)
     : QDialog(parent)
-    , SearchQueryComboBox(new QComboBox)
+    , SearchQueryComboBox(new THistoryComboBox)
     , CaseSensitiveCheckBox(Check("CaseSensitiveCheckBox", tr("Case sensitive")))
     , WholeWordsCheckBox(Check("WholeWordsCheckBox", tr("Whole words")))
     , RegExpCheckBox(Check("RegExpCheckBox", tr("Regular expression")))
@@ -60,8 +61,6 @@ TSearchForm::TSearchForm(QWidget* parent)
     setObjectName(QStringLiteral("SearchForm"));
     setWindowTitle(tr("Tovel Editor - Search"));
     SearchQueryComboBox->setObjectName(QStringLiteral("SearchQueryComboBox"));
-    SearchQueryComboBox->setEditable(true);
-    SearchQueryComboBox->setInsertPolicy(QComboBox::NoInsert);
     SearchQueryComboBox->setMaxVisibleItems(20);
     SearchQueryComboBox->setMinimumContentsLength(30);
     ForwardRadio->setChecked(true);
@@ -115,7 +114,7 @@ void TSearchForm::showEvent(QShowEvent* event)
     const int count = ClearableCount();
     ClearHistoryButton->setVisible(count > 0);
     ClearHistoryButton->setText(ClearHistoryCaption(count));
-    SearchQueryComboBox->setFocus();
+    SearchQueryComboBox->FocusAllSelected();
 }
 
 void TSearchForm::ClearHistory()

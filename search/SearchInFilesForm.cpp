@@ -6,7 +6,9 @@
 #include "config/HistoryConfig.h"
 #include "config/TextSearchConfig.h"
 #include "search/FilesSearch.h"
+#include "search/SearchCommands.h"
 #include "search/SearchResultManagerModule.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
 #include "ui/TaskBarProgressBar.h"
 
@@ -35,13 +37,11 @@ const QThread::Priority Priorities[] = {QThread::IdlePriority,   QThread::Lowest
                                         QThread::NormalPriority, QThread::HighPriority,    QThread::HighestPriority,
                                         QThread::TimeCriticalPriority};
 
-QComboBox* EditableList(int rows, const QString& name)
+THistoryComboBox* EditableList(int rows, const QString& name)
 {
-    auto* box = new QComboBox;
+    auto* box = new THistoryComboBox;
     box->setObjectName(name);
-    box->setEditable(true);
     box->setMaxVisibleItems(rows);
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
 }
@@ -260,7 +260,7 @@ void TSearchInFilesForm::showEvent(QShowEvent* event)
 void TSearchInFilesForm::FocusQuery()
 {
     Pages->setCurrentIndex(0);
-    SearchQueryComboBox->setFocus();
+    SearchQueryComboBox->FocusAllSelected();
 }
 
 void TSearchInFilesForm::UpdateClearHistoryButton()
@@ -283,6 +283,7 @@ TFileCriteria TSearchInFilesForm::Criteria() const
         criteria.Folders.append(QDir::fromNativeSeparators(folder));
     criteria.Masks = TFileCriteria::SplitList(FileMaskComboBox->currentText());
     criteria.Subfolders = SubdirectoriesCheckBox->isChecked();
+    criteria.FollowLinksOut = TTextSearchConfig::Values.FollowLinksOut;
     criteria.MinSize = MinSizeEdit->value() * UnitFactors[MinSizeUnit->currentIndex()];
     criteria.MaxSize = MaxSizeEdit->value() * UnitFactors[MaxSizeUnit->currentIndex()];
     const auto bound = [this](int page, int which) {
@@ -331,11 +332,16 @@ bool TSearchInFilesForm::Go()
     if (!CheckBeforeSearch())
         return false;
     QString error;
-    if (!FSearch->Start(Criteria(), Query(), &error, Priority())) {
+    const TFilesQuery query = Query();
+    if (!FSearch->Start(Criteria(), query, &error, Priority())) {
         TI18nModule::Instance()->ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(error));
         FocusQuery();
         return false;
     }
+    // The match count in the status bar goes on with the case and whole
+    // words of the last plain search in files.
+    if (!query.RegExp)
+        FManager->SearchCommands()->SearchModule().PlainSearcher().SetOptions(query.Options);
     FTaskbar = std::make_unique<TTaskBarProgressBar>(FManager->MainForm());
     FTaskbar->SetStyle(TTaskBarProgressStyle::Indeterminate);
     FTaskbar->SetMarquee(true);

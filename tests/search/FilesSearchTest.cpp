@@ -162,10 +162,20 @@ private slots:
         QCOMPARE(Walk(criteria), expected);
     }
 
-    // A link back up the tree and a link to a folder walked already end; the
-    // files behind a link to a folder outside the tree are found.
-    void symlinkLoop()
+    // A link back up the tree and a link to a folder walked already end;
+    // a file reached by two paths is handed on once, under its own path;
+    // links out of the searched folder are followed only when asked.
+    void links_data()
     {
+        QTest::addColumn<bool>("followLinksOut");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("inside only") << false << QStringList{"tree/a.txt", "tree/sub/b.txt"};
+        QTest::newRow("out too") << true << QStringList{"tree/a.txt", "tree/secret.txt", "tree/sub/b.txt"};
+    }
+    void links()
+    {
+        QFETCH(bool, followLinksOut);
+        QFETCH(QStringList, expected);
         Write("tree/a.txt", "x");
         Write("tree/sub/b.txt", "x");
         Write("outside/c.txt", "x");
@@ -173,13 +183,12 @@ private slots:
         QVERIFY(QFile::link(FDir.filePath("tree/sub"), FDir.filePath("tree/again")));
         QVERIFY(QFile::link(FDir.filePath("outside"), FDir.filePath("tree/sub/out")));
         QVERIFY(QFile::link(FDir.filePath("tree/sub/self"), FDir.filePath("tree/sub/self")));
+        QVERIFY(QFile::link(FDir.filePath("tree/a.txt"), FDir.filePath("tree/0dup.txt")));
+        QVERIFY(QFile::link(FDir.filePath("outside/c.txt"), FDir.filePath("tree/secret.txt")));
         TFileCriteria criteria = Criteria("*.txt", true);
         criteria.Folders = {FDir.filePath("tree")};
-        QStringList names;
-        for (const QString& path : Walk(criteria))
-            names.append(QFileInfo(path).fileName());
-        names.sort();
-        QCOMPARE(names, QStringList({"a.txt", "b.txt", "c.txt"}));
+        criteria.FollowLinksOut = followLinksOut;
+        QCOMPARE(Walk(criteria), expected);
     }
 
     // A folder that cannot be read is counted and the walk goes on past it.
@@ -206,9 +215,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("text") << QByteArray("QString a;\n") << int(TFileText::Text);
         QTest::newRow("NUL at the start") << QByteArray("\0QString", 8) << int(TFileText::Binary);
-        QTest::newRow("NUL as the last probed byte")
-            << QByteArray(8191, 'a') + QByteArray(1, '\0') << int(TFileText::Binary);
-        QTest::newRow("NUL after 8 KB") << QByteArray(8192, 'a') + QByteArray(1, '\0') << int(TFileText::Text);
+        QTest::newRow("NUL far into the file")
+            << QByteArray(100000, 'a') + QByteArray(1, '\0') + "a" << int(TFileText::Binary);
         QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFEQ\0S\0", 6) << int(TFileText::Text);
         QTest::newRow("empty") << QByteArray() << int(TFileText::Text);
     }

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -137,6 +138,48 @@ private slots:
         QCOMPARE(THistoryConfig::SearchQueries, QStringList{"one"});
         // The next search goes on from the caret.
         QVERIFY(f.Commands()->Engine().FromCursor);
+    }
+
+    // The word at the caret is selected in the query field, so typing
+    // replaces it; typed text that differs only in case from a history
+    // entry is searched as typed.
+    void searchRunsTheTypedText()
+    {
+        TDialogsFixture f(QString::fromUtf8("école ÉCOLE"));
+        THistoryConfig::SearchQueries = {QString::fromUtf8("école")};
+        TTextSearchConfig::Values.CaseSensitive = true;
+        f.Run(f.Commands()->SearchAction, [](TSearchForm* form) {
+            QApplication::setActiveWindow(form);
+            QLineEdit* field = form->SearchQueryComboBox->lineEdit();
+            QCOMPARE(field->selectedText(), QString::fromUtf8("école"));
+            QTest::keyClicks(field, QString::fromUtf8("ÉCOLE"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(f.Commands()->Engine().SearchQuery, QString::fromUtf8("ÉCOLE"));
+        QCOMPARE(f.Selection(), QString("7-13"));
+    }
+
+    // The replacement typed over a history entry that differs only in case
+    // is the one asked about and put in.
+    void replaceConfirmsTheTypedText()
+    {
+        TDialogsFixture f("hello world");
+        THistoryConfig::ReplaceQueries = {"IN"};
+        f.Fixture.Answers().Answer("Confirm replace \"world\" by \"in\"?", QMessageBox::Yes);
+        f.Run(f.Commands()->ReplaceAction, [](TSearchForm* form) {
+            auto* replaceForm = static_cast<TReplaceForm*>(form);
+            QApplication::setActiveWindow(form);
+            QTest::keyClicks(form->SearchQueryComboBox->lineEdit(), "world");
+            QLineEdit* replacement = replaceForm->ReplaceTextComboBox->lineEdit();
+            replacement->setFocus();
+            replacement->selectAll();
+            QTest::keyClicks(replacement, "in");
+            QTest::keyClick(replacement, Qt::Key_Return);
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(f.Fixture.Answers().Asked(), QStringList{"Confirm replace \"world\" by \"in\"?"});
+        QCOMPARE(f.Editor()->text(), QString("hello in"));
     }
 
     void notFoundIsReported()
