@@ -2130,6 +2130,13 @@
     </message>
 </context>
 <context>
+    <name>TProgramHelp</name>
+    <message>
+        <source>Missing program help! Reinstall Tovel Editor!</source>
+        <translation>¡Falta la ayuda del programa! ¡Reinstale Tovel Editor!</translation>
+    </message>
+</context>
+<context>
     <name>TProgressForm</name>
     <message>
         <source>Cancel</source>

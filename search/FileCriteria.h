@@ -11,6 +11,7 @@ class QFileInfo;
 // Bounds are inclusive; a size of 0 and an invalid date are no bound.
 struct TFileCriteria
 {
+    // Each may carry a prefix (see TFolderItem).
     QStringList Folders;
     // Wildcard patterns ("*.h"); none, "*" or "*.*" take every file.
     QStringList Masks;

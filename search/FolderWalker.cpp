@@ -17,6 +17,10 @@ struct TPendingFolder
     fs::path Path;
     // Where it really is, links resolved.
     fs::path Real;
+    // Levels below the folder of the field it was reached from, and that
+    // folder's item.
+    int Depth = 0;
+    const TFolderItem* Item = nullptr;
 };
 
 QString ToQString(const fs::path& path)
@@ -49,10 +53,14 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
     std::unordered_set<std::string> handedOn;
     std::vector<std::string> roots;
     std::vector<TPendingFolder> stack;
+    std::vector<TFolderItem> items;
+    items.reserve(size_t(FCriteria.Folders.size()));
+    for (const QString& folder : FCriteria.Folders)
+        items.push_back(TFolderItem::Parse(folder));
     // Stacked in reverse, so the first folder is walked first.
-    for (auto folder = FCriteria.Folders.crbegin(); folder != FCriteria.Folders.crend(); ++folder) {
+    for (auto item = items.crbegin(); item != items.crend(); ++item) {
         std::error_code error;
-        const fs::path path = fs::absolute(fs::path(QFile::encodeName(*folder).toStdString()), error);
+        const fs::path path = fs::absolute(fs::path(QFile::encodeName(item->Path).toStdString()), error);
         fs::path real = fs::canonical(path, error);
         if (error || !fs::is_directory(real, error)) {
             ++FUnreadableFolders;
@@ -62,7 +70,7 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
         fs::path normal = path.lexically_normal();
         if (!normal.has_filename() && normal != normal.root_path())
             normal = normal.parent_path();
-        stack.push_back({std::move(normal), std::move(real)});
+        stack.push_back({std::move(normal), std::move(real), 0, &*item});
     }
 
     // A link that leads out of the searched folders is followed only when
@@ -96,6 +104,10 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
         if (folderEntered)
             folderEntered(folderText);
 
+        const TFolderItem& item = *current.Item;
+        const bool takesFiles = current.Depth >= item.MinDepth;
+        const bool descends = item.Subfolders.value_or(FCriteria.Subfolders)
+                              && (item.MaxDepth < 0 || current.Depth < item.MaxDepth);
         files.clear();
         folders.clear();
         for (; it != fs::directory_iterator(); it.increment(error)) {
@@ -133,6 +145,8 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
             const bool bLink = b.second.is_symlink(ignored);
             return aLink != bLink ? bLink : a.first < b.first;
         };
+        if (!takesFiles)
+            files.clear();
         std::sort(files.begin(), files.end(), byName);
         for (const auto& [name, entry] : files) {
             if (FAbort.load(std::memory_order_relaxed))
@@ -158,7 +172,7 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
             fileFound(std::move(found));
         }
 
-        if (!FCriteria.Subfolders)
+        if (!descends)
             continue;
         std::sort(folders.begin(), folders.end(), byName);
         for (auto folder = folders.rbegin(); folder != folders.rend(); ++folder) {
@@ -173,7 +187,7 @@ void TFolderWalker::Walk(const TFolderEntered& folderEntered, const TFileFound& 
                 real = current.Real / folder->first;
             }
             if (!visited.contains(real.native()))
-                stack.push_back({entry.path(), std::move(real)});
+                stack.push_back({entry.path(), std::move(real), current.Depth + 1, current.Item});
         }
     }
 }

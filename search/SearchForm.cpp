@@ -4,6 +4,7 @@
 #include "config/HistoryConfig.h"
 #include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
+#include "ui/ProgramHelp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -94,6 +96,7 @@ TSearchForm::TSearchForm(QWidget* parent)
     connect(GoButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ClearHistoryButton, &QPushButton::clicked, this, [this] { ClearHistory(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TProgramHelp::OpenOrReport);
 }
 
 QString TSearchForm::ClearHistoryCaption(int count)

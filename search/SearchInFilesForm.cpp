@@ -6,10 +6,12 @@
 #include "config/HistoryConfig.h"
 #include "config/TextSearchConfig.h"
 #include "search/FilesSearch.h"
+#include "search/FolderItem.h"
 #include "search/SearchCommands.h"
 #include "search/SearchResultManagerModule.h"
 #include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
+#include "ui/ProgramHelp.h"
 #include "ui/TaskBarProgressBar.h"
 
 #include <QCheckBox>
@@ -24,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -63,7 +66,7 @@ bool ListHoldsFolder(const QString& list, const QString& folder)
         return path;
     };
     for (const QString& item : TFileCriteria::SplitList(list))
-        if (key(item).compare(key(folder), Qt::CaseInsensitive) == 0)
+        if (key(TFolderItem::Parse(item).Path).compare(key(folder), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -214,6 +217,7 @@ TSearchInFilesForm::TSearchInFilesForm(TManagerModule* manager, TSearchResultMan
     connect(CancelButton, &QPushButton::clicked, this, &TSearchInFilesForm::CancelClicked);
     connect(SelectInitialDirButton, &QPushButton::clicked, this, &TSearchInFilesForm::SelectInitialDir);
     connect(ClearHistoryButton, &QPushButton::clicked, this, &TSearchInFilesForm::ClearHistory);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TProgramHelp::OpenOrReport);
     connect(FSearch.get(), &TFilesSearch::Finished, this, &TSearchInFilesForm::SearchFinished);
     FStatusTimer->setInterval(100);
     connect(FStatusTimer, &QTimer::timeout, this, &TSearchInFilesForm::UpdateStatus);

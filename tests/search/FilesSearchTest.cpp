@@ -191,6 +191,35 @@ private slots:
         QCOMPARE(Walk(criteria), expected);
     }
 
+    // A folder's prefix overrides the subfolders option (">" goes in, "<"
+    // does not) and a depth before ">" bounds the levels whose files count.
+    void folderPrefixes_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("subfolders");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"a.txt", "s1/b.txt", "s1/s2/c.txt", "s1/s2/s3/d.txt"};
+        QTest::newRow("none, subfolders") << "" << true << all;
+        QTest::newRow("none, this folder") << "" << false << QStringList{"a.txt"};
+        QTest::newRow("> goes in") << ">" << false << all;
+        QTest::newRow("< stays") << "<" << true << QStringList{"a.txt"};
+        QTest::newRow("at most one level down") << "1>" << false << QStringList{"a.txt", "s1/b.txt"};
+        QTest::newRow("levels one to two") << "1-2>" << false << QStringList{"s1/b.txt", "s1/s2/c.txt"};
+        QTest::newRow("range the other way") << "2-1>" << false << QStringList{"s1/b.txt", "s1/s2/c.txt"};
+        QTest::newRow("level zero only") << "0>" << true << QStringList{"a.txt"};
+    }
+    void folderPrefixes()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(bool, subfolders);
+        QFETCH(QStringList, expected);
+        for (const char* name : {"a.txt", "s1/b.txt", "s1/s2/c.txt", "s1/s2/s3/d.txt"})
+            Write(name, "x");
+        TFileCriteria criteria = Criteria("*", subfolders);
+        criteria.Folders = {prefix + FDir.path()};
+        QCOMPARE(Walk(criteria), expected);
+    }
+
     // A folder that cannot be read is counted and the walk goes on past it.
     void unreadableFolder()
     {
