@@ -37,6 +37,10 @@ const TIniSetting<TValues> Table[] = {
      {.Page = TOptionsPageId::EditorSearch,
       .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Search in subdirectories"),
       .Group = QT_TRANSLATE_NOOP("TOptionsForm", "Search in files")}},
+    {"FileSearch", "FollowLinksOut", &TValues::FollowLinksOut,
+     {.Page = TOptionsPageId::EditorSearch,
+      .Caption = QT_TRANSLATE_NOOP("TOptionsForm", "Follow links out of the searched folders"),
+      .Group = QT_TRANSLATE_NOOP("TOptionsForm", "Search in files")}},
 };
 } // namespace
 

@@ -20,6 +20,8 @@ public:
         bool BackwardDir = false;
         // [FileSearch]
         bool Subdirectories = false;
+        // Symbolic links out of the searched folders are followed.
+        bool FollowLinksOut = false;
 
         bool operator==(const TValues&) const = default;
     };

@@ -564,6 +564,10 @@
         <source>the replacement text cannot be written in the file&apos;s encoding (%1)</source>
         <translation>el texto de reemplazo no se puede escribir en la codificación del archivo (%1)</translation>
     </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
 </context>
 <context>
     <name>TFilesSearch</name>
@@ -1733,6 +1737,10 @@
         <translation>Buscar en subdirectorios</translation>
     </message>
     <message>
+        <source>Follow links out of the searched folders</source>
+        <translation>Seguir los enlaces que salen de las carpetas buscadas</translation>
+    </message>
+    <message>
         <source>Search in files</source>
         <translation>Buscar en archivos</translation>
     </message>
@@ -2190,6 +2198,13 @@
     </message>
 </context>
 <context>
+    <name>TProgramHelp</name>
+    <message>
+        <source>Missing program help! Reinstall Tovel Editor!</source>
+        <translation>¡Falta la ayuda del programa! ¡Reinstale Tovel Editor!</translation>
+    </message>
+</context>
+<context>
     <name>TProgressForm</name>
     <message>
         <source>Cancel</source>
@@ -2419,6 +2434,14 @@
     <message>
         <source>Confirm you want to replace &quot;%1&quot; by &quot;%2&quot; in %3 matches from %4 files?</source>
         <translation>¿Confirma que desea reemplazar &quot;%1&quot; por &quot;%2&quot; en %3 coincidencias de %4 archivos?</translation>
+    </message>
+    <message>
+        <source>%1 (%2 matches)</source>
+        <translation>%1 (%2 coincidencias)</translation>
+    </message>
+    <message>
+        <source> - read-only, left as it is</source>
+        <translation> - de solo lectura, queda como está</translation>
     </message>
     <message>
         <source>Replace in progress...</source>

@@ -5,6 +5,7 @@
 #include "config/HistoryConfig.h"
 #include "remote/CurlTransfer.h"
 #include "remote/HttpClient.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
 
 #include <QApplication>
@@ -21,7 +22,7 @@
 TOpenUrlForm::TOpenUrlForm(TCommandGuard* guard, QWidget* parent)
     : QDialog(parent)
     , UrlLabel(new QLabel(tr("URL to be open")))
-    , UrlBox(new QComboBox)
+    , UrlBox(new THistoryComboBox)
     , GoButton(new QPushButton(tr("Go!")))
     , CancelButton(new QPushButton(tr("Cancel")))
     , ProgressBar(new QProgressBar)
@@ -32,8 +33,6 @@ TOpenUrlForm::TOpenUrlForm(TCommandGuard* guard, QWidget* parent)
     setObjectName(QStringLiteral("OpenUrlForm"));
     setWindowTitle(tr("Tovel Editor - Open URL"));
     UrlBox->setObjectName(QStringLiteral("UrlBox"));
-    UrlBox->setEditable(true);
-    UrlBox->setInsertPolicy(QComboBox::NoInsert);
     UrlBox->setMinimumWidth(420);
     GoButton->setObjectName(QStringLiteral("GoButton"));
     GoButton->setDefault(true);
@@ -87,7 +86,8 @@ QString TOpenUrlForm::Url() const
 void TOpenUrlForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    UrlBox->lineEdit()->setCursorPosition(int(UrlBox->currentText().size()));
+    // Selected, so a pasted address replaces the preset; the caret at its end.
+    UrlBox->FocusAllSelected();
 }
 
 void TOpenUrlForm::Go()

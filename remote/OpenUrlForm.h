@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/HistoryComboBox.h"
+
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -32,7 +33,7 @@ public:
     THttpClient* Client() const { return FClient; }
 
     QLabel* UrlLabel;
-    QComboBox* UrlBox;
+    THistoryComboBox* UrlBox;
     QPushButton* GoButton;
     QPushButton* CancelButton;
     QProgressBar* ProgressBar;

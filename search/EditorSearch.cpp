@@ -60,7 +60,12 @@ TEditorSearch::TResult TEditorSearch::SearchReplace(const QString& search, const
 
     TFound found;
     if (!options.testFlag(Replace)) {
-        if (FindNext(position, found)) {
+        bool any = FindNext(position, found);
+        if (any && found.Start == found.End && found.Start == FPassOver) {
+            const long next = FBackward ? buffer.PositionBefore(found.Start) : buffer.PositionAfter(found.Start);
+            any = next != found.Start && FindNext(next, found);
+        }
+        if (any) {
             Select(found);
             result.Count = 1;
         }

@@ -62,6 +62,10 @@ public:
 
     TResult SearchReplace(const QString& search, const QString& replace, TOptions options,
                           const TReplaceDecision& decision);
+    // A search (not a replace) passes over an empty match at `position`:
+    // the one the search before found there, which would be found again
+    // and again without moving.
+    void PassOverEmptyMatchAt(long position) { FPassOver = position; }
 
 private:
     struct TScope
@@ -101,6 +105,7 @@ private:
     TSearcher& FSearcher;
     TScope FScope;
     bool FBackward = false;
+    long FPassOver = -1;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TEditorSearch::TOptions)

@@ -11,10 +11,13 @@ class QFileInfo;
 // Bounds are inclusive; a size of 0 and an invalid date are no bound.
 struct TFileCriteria
 {
+    // Each may carry a prefix (see TFolderItem).
     QStringList Folders;
     // Wildcard patterns ("*.h"); none, "*" or "*.*" take every file.
     QStringList Masks;
     bool Subfolders = false;
+    // Symbolic links that lead out of the folders are followed too.
+    bool FollowLinksOut = false;
     qint64 MinSize = 0;
     qint64 MaxSize = 0;
     QDateTime CreatedBefore;

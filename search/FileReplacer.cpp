@@ -7,6 +7,9 @@
 #include "search/Searcher.h"
 
 #include <QCoreApplication>
+#include <QFile>
+
+#include <sys/stat.h>
 
 TFileReplacer::TFileReplacer(const TFilesQuery& query, const QString& replaceText)
     : FSearcher(query.MakeSearcher())
@@ -16,6 +19,14 @@ TFileReplacer::TFileReplacer(const TFilesQuery& query, const QString& replaceTex
 
 TFileReplacer::~TFileReplacer() = default;
 
+bool TFileReplacer::IsReadOnly(const QString& path)
+{
+    // The mode bits, not access(): run as root, access() allows writing a
+    // file its owner has made read-only.
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && (status.st_mode & S_IWUSR) == 0;
+}
+
 TReplaceOutcome TFileReplacer::Replace(const QString& path)
 {
     TReplaceOutcome outcome;
@@ -23,6 +34,8 @@ TReplaceOutcome TFileReplacer::Replace(const QString& path)
         outcome.Kind = TReplaceOutcome::Unreadable;
         return outcome;
     }
+    if (IsReadOnly(path))
+        return {TReplaceOutcome::ReadOnly, 0, QCoreApplication::translate("TFileReplacer", "the file is read-only")};
     const TFileText file = TFileText::Read(path, FBuffer);
     if (file.Kind() == TFileText::Unreadable)
         return {TReplaceOutcome::Unreadable, 0, file.Error()};

@@ -15,8 +15,10 @@ struct TReplaceOutcome
     enum TKind {
         Replaced,
         NoMatch,
-        // Not text: a NUL byte near the start.
+        // Not text: a NUL byte.
         Binary,
+        // Its owner may not write it: whoever runs the program leaves it alone.
+        ReadOnly,
         Unreadable,
         // The bytes do not read back as they are in their encoding, or the
         // replacement cannot be written in it.
@@ -45,6 +47,8 @@ public:
     TFileReplacer& operator=(const TFileReplacer&) = delete;
 
     bool IsValid() const { return FSearcher != nullptr; }
+    // Its owner has taken away the right to write it.
+    static bool IsReadOnly(const QString& path);
     TReplaceOutcome Replace(const QString& path);
 
 private:

@@ -12,8 +12,7 @@
 
 bool TFileText::LooksBinary(QByteArrayView bytes)
 {
-    const qsizetype probe = std::min(bytes.size(), BinaryProbeSize);
-    return probe > 0 && std::memchr(bytes.data(), 0, size_t(probe)) != nullptr;
+    return !bytes.isEmpty() && std::memchr(bytes.data(), 0, size_t(bytes.size())) != nullptr;
 }
 
 TFileText TFileText::Read(const QString& path, QByteArray& buffer)

@@ -7,19 +7,18 @@
 class TTextEncoding;
 
 // A file read for searching or rewriting: its text as UTF-8 and how it was
-// stored. A file with a NUL byte in its first 8 KB, and no byte-order mark
-// of UTF-16, is not text and is neither decoded nor ever rewritten.
+// stored. A file with a NUL byte anywhere, and no byte-order mark of
+// UTF-16, is not text and is neither decoded nor ever rewritten: a NUL far
+// into a file is as much a sign of binary data as one at its start.
 class TFileText
 {
 public:
     enum TKind { Text, Binary, Unreadable };
 
-    static constexpr qsizetype BinaryProbeSize = 8 * 1024;
-
     // Reads `path` into `buffer`, which a caller reading many files keeps, so
     // its memory is reused. The text may point into the buffer.
     static TFileText Read(const QString& path, QByteArray& buffer);
-    // Whether bytes without a UTF-16 mark hold a NUL in their first 8 KB.
+    // Whether bytes without a UTF-16 mark hold a NUL.
     static bool LooksBinary(QByteArrayView bytes);
 
     TKind Kind() const { return FKind; }

@@ -29,7 +29,7 @@ struct TFilesSearchProgress
     int FilesExamined = 0;
     qint64 Matches = 0;
     int FilesWithMatches = 0;
-    // Files with a NUL byte near their start, not searched.
+    // Files with a NUL byte, not searched.
     int BinaryFiles = 0;
     int UnreadableFiles = 0;
     int UnreadableFolders = 0;

@@ -2,6 +2,7 @@
 
 #include "search/FileCriteria.h"
 #include "search/FileMasks.h"
+#include "search/FolderItem.h"
 
 #include <QString>
 
@@ -16,12 +17,14 @@ struct TFoundFile
     qint64 Size = -1;
 };
 
-// Walks the criteria's folders and hands on every regular file that passes
-// the masks, size and dates: each folder's files first, in name order, then
-// its subfolders. Folders behind symbolic links are followed, but each real
-// folder is walked once, so a link loop ends. A folder that cannot be read is
-// counted and passed over. Runs on whichever thread calls Walk; `abort` is
-// looked at before each folder and each entry.
+// Walks the criteria's folders (each with the prefixes of TFolderItem) and
+// hands on every regular file that passes the masks, size and dates: each
+// folder's files first, in name order, then its subfolders. Symbolic links
+// are followed inside the searched folders (and out of them only when the
+// criteria say so), but each real folder is walked once, so a link loop
+// ends, and each real file is handed on once. A folder that cannot be read
+// is counted and passed over. Runs on whichever thread calls Walk; `abort`
+// is looked at before each folder and each entry.
 class TFolderWalker
 {
 public:

@@ -3,6 +3,7 @@
 #include "config/HistoryConfig.h"
 #include "search/RapidSearchPanel.h"
 #include "search/SearchCommands.h"
+#include "ui/HistoryComboBox.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QComboBox>
@@ -12,8 +13,8 @@
 
 TRapidReplacePanel::TRapidReplacePanel(TSearchCommands* commands, QWidget* parent)
     : QWidget(parent)
-    , ReplaceThisCombo(new QComboBox)
-    , ReplaceWithThisCombo(new QComboBox)
+    , ReplaceThisCombo(new THistoryComboBox)
+    , ReplaceWithThisCombo(new THistoryComboBox)
     , CloseButton(new QToolButton)
     , FCommands(commands)
 {
@@ -53,7 +54,7 @@ void TRapidReplacePanel::Open()
         ReplaceWithThisCombo->setEditText(QString());
         TSearchCommands::PaintField(ReplaceThisCombo, false);
     }
-    ReplaceThisCombo->setFocus();
+    ReplaceThisCombo->FocusAllSelected();
 }
 
 void TRapidReplacePanel::Close()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/HistoryComboBox.h"
+
 #include <QWidget>
 
-class QComboBox;
 class QToolButton;
 class TSearchCommands;
 
@@ -22,8 +23,8 @@ public:
     // Enter in either field.
     void Replace();
 
-    QComboBox* ReplaceThisCombo;
-    QComboBox* ReplaceWithThisCombo;
+    THistoryComboBox* ReplaceThisCombo;
+    THistoryComboBox* ReplaceWithThisCombo;
     QToolButton* CloseButton;
 
 private:

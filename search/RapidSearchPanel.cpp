@@ -3,6 +3,7 @@
 #include "config/HistoryConfig.h"
 #include "search/RapidReplacePanel.h"
 #include "search/SearchCommands.h"
+#include "ui/HistoryComboBox.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QComboBox>
@@ -12,7 +13,7 @@
 
 TRapidSearchPanel::TRapidSearchPanel(TSearchCommands* commands, QWidget* parent)
     : QWidget(parent)
-    , RapidSearchQueryCombo(new QComboBox)
+    , RapidSearchQueryCombo(new THistoryComboBox)
     , CloseButton(new QToolButton)
     , PrevButton(new QToolButton)
     , NextButton(new QToolButton)
@@ -49,7 +50,7 @@ void TRapidSearchPanel::Open()
         RapidSearchQueryCombo->setEditText(query);
         TSearchCommands::PaintField(RapidSearchQueryCombo, false);
     }
-    RapidSearchQueryCombo->setFocus();
+    RapidSearchQueryCombo->FocusAllSelected();
 }
 
 void TRapidSearchPanel::Close()

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "ui/HistoryComboBox.h"
+
 #include <QWidget>
 
-class QComboBox;
 class QToolButton;
 class TSearchCommands;
 
@@ -23,7 +24,7 @@ public:
     // Enter in the field.
     void Search();
 
-    QComboBox* RapidSearchQueryCombo;
+    THistoryComboBox* RapidSearchQueryCombo;
     QToolButton* CloseButton;
     QToolButton* PrevButton;
     QToolButton* NextButton;

@@ -225,10 +225,15 @@ QList<TSearchMatch> TRegexSearcher::FindAll(QByteArrayView text, qsizetype from,
         // Every match starts with one of the start bytes, so lines without
         // any are passed over without a call into the matcher each.
         if (FStartByteCount > 0) {
-            const qsizetype next = NextStartByte(text, start);
+            const qsizetype next = NextStartByte(text, start + offset);
             if (next >= text.size())
                 return matches;
-            start = std::max(start, LineStart(text, next));
+            // A later line is searched from its start, not from the first
+            // line's column.
+            if (const qsizetype lineStart = LineStart(text, next); lineStart > start) {
+                start = lineStart;
+                offset = 0;
+            }
         }
         const qsizetype end = LineEnd(text, start);
         bool past = false;

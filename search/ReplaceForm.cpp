@@ -1,6 +1,7 @@
 #include "search/ReplaceForm.h"
 
 #include "config/HistoryConfig.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
 
 #include <QComboBox>
@@ -9,13 +10,11 @@
 
 TReplaceForm::TReplaceForm(QWidget* parent)
     : TSearchForm(parent)
-    , ReplaceTextComboBox(new QComboBox)
+    , ReplaceTextComboBox(new THistoryComboBox)
 {
     setObjectName(QStringLiteral("ReplaceForm"));
     setWindowTitle(tr("Tovel Editor - Search & replace"));
     ReplaceTextComboBox->setObjectName(QStringLiteral("ReplaceTextComboBox"));
-    ReplaceTextComboBox->setEditable(true);
-    ReplaceTextComboBox->setInsertPolicy(QComboBox::NoInsert);
     ReplaceTextComboBox->setMaxVisibleItems(22);
     FieldsLayout->addWidget(new QLabel(tr("Replace by this")), 2, 0);
     FieldsLayout->addWidget(ReplaceTextComboBox, 3, 0);

@@ -10,7 +10,7 @@ class TReplaceForm : public TSearchForm
 public:
     explicit TReplaceForm(QWidget* parent = nullptr);
 
-    QComboBox* ReplaceTextComboBox;
+    THistoryComboBox* ReplaceTextComboBox;
 
 protected:
     int ClearableCount() const override;

@@ -1,11 +1,14 @@
 #include "search/ReplaceInFilesForm.h"
 
 #include "config/HistoryConfig.h"
+#include "search/FileReplacer.h"
 #include "search/FilesSearch.h"
 #include "search/ReplaceInFiles.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,14 +17,12 @@
 TReplaceInFilesForm::TReplaceInFilesForm(TManagerModule* manager, TSearchResultManagerModule* results,
                                          QWidget* parent)
     : TSearchInFilesForm(manager, results, parent)
-    , ReplaceQueryComboBox(new QComboBox)
+    , ReplaceQueryComboBox(new THistoryComboBox)
 {
     setObjectName(QStringLiteral("ReplaceInFilesForm"));
     setWindowTitle(tr("Tovel Editor - Replace in files"));
     ReplaceQueryComboBox->setObjectName(QStringLiteral("ReplaceQueryComboBox"));
-    ReplaceQueryComboBox->setEditable(true);
     ReplaceQueryComboBox->setMaxVisibleItems(20);
-    ReplaceQueryComboBox->setInsertPolicy(QComboBox::NoInsert);
     // Under the query.
     BasicLayout()->insertWidget(2, new QLabel(tr("Replace by this")));
     BasicLayout()->insertWidget(3, ReplaceQueryComboBox);
@@ -46,6 +47,19 @@ bool TReplaceInFilesForm::CheckBeforeSearch()
     return false;
 }
 
+QString TReplaceInFilesForm::FileList(const QList<TFileMatches>& results)
+{
+    QStringList lines;
+    lines.reserve(results.size());
+    for (const TFileMatches& file : results) {
+        QString line = tr("%1 (%2 matches)").arg(QDir::toNativeSeparators(file.Path)).arg(file.Matches);
+        if (TFileReplacer::IsReadOnly(file.Path))
+            line += tr(" - read-only, left as it is");
+        lines.append(line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 void TReplaceInFilesForm::SearchDone(const QList<TFileMatches>& results)
 {
     qint64 matches = 0;
@@ -56,7 +70,8 @@ void TReplaceInFilesForm::SearchDone(const QList<TFileMatches>& results)
     if (!TI18nModule::Instance()->Confirm(tr("Confirm you want to replace \"%1\" by \"%2\" in %3 matches from %4 files?")
                                               .arg(query, replacement)
                                               .arg(matches)
-                                              .arg(results.size()))) {
+                                              .arg(results.size()),
+                                          FileList(results))) {
         FocusQuery();
         return;
     }

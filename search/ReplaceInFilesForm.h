@@ -15,7 +15,10 @@ public:
     // As the search dialog's, and the replacement list from its history.
     void Prepare(const QString& query, const QString& folder);
 
-    QComboBox* ReplaceQueryComboBox;
+    THistoryComboBox* ReplaceQueryComboBox;
+
+    // The files to be rewritten, one a line, as the confirmation lists them.
+    static QString FileList(const QList<TFileMatches>& results);
 
 protected:
     bool CheckBeforeSearch() override;

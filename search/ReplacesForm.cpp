@@ -78,7 +78,7 @@ QMessageBox::StandardButton TReplacesForm::Ask(const QRect& area, int matchLeft,
 {
     ConfirmLabel->setText(message);
     const TMessageRequest request{TMessageKind::Confirmation, windowTitle(), message,
-                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll};
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel | QMessageBox::YesToAll, {}};
     return TI18nModule::Instance()->AskInForm(request, [&] {
         adjustSize();
         move(Placement(area, size(), matchLeft, lineBottom, lineTop));

@@ -2,7 +2,9 @@
 
 #include "config/BehaviourConfig.h"
 #include "config/HistoryConfig.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
+#include "ui/ProgramHelp.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -42,7 +45,7 @@ QCheckBox* Check(const char* name, const QString& caption)
 
 TSearchForm::TSearchForm(QWidget* parent)
     : QDialog(parent)
-    , SearchQueryComboBox(new QComboBox)
+    , SearchQueryComboBox(new THistoryComboBox)
     , CaseSensitiveCheckBox(Check("CaseSensitiveCheckBox", tr("Case sensitive")))
     , WholeWordsCheckBox(Check("WholeWordsCheckBox", tr("Whole words")))
     , RegExpCheckBox(Check("RegExpCheckBox", tr("Regular expression")))
@@ -60,8 +63,6 @@ TSearchForm::TSearchForm(QWidget* parent)
     setObjectName(QStringLiteral("SearchForm"));
     setWindowTitle(tr("Tovel Editor - Search"));
     SearchQueryComboBox->setObjectName(QStringLiteral("SearchQueryComboBox"));
-    SearchQueryComboBox->setEditable(true);
-    SearchQueryComboBox->setInsertPolicy(QComboBox::NoInsert);
     SearchQueryComboBox->setMaxVisibleItems(20);
     SearchQueryComboBox->setMinimumContentsLength(30);
     ForwardRadio->setChecked(true);
@@ -95,6 +96,7 @@ TSearchForm::TSearchForm(QWidget* parent)
     connect(GoButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ClearHistoryButton, &QPushButton::clicked, this, [this] { ClearHistory(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TProgramHelp::OpenOrReport);
 }
 
 QString TSearchForm::ClearHistoryCaption(int count)
@@ -115,7 +117,7 @@ void TSearchForm::showEvent(QShowEvent* event)
     const int count = ClearableCount();
     ClearHistoryButton->setVisible(count > 0);
     ClearHistoryButton->setText(ClearHistoryCaption(count));
-    SearchQueryComboBox->setFocus();
+    SearchQueryComboBox->FocusAllSelected();
 }
 
 void TSearchForm::ClearHistory()

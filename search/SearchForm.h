@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/HistoryComboBox.h"
+
 #include <QDialog>
 
 class QCheckBox;
-class QComboBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -18,7 +19,7 @@ class TSearchForm : public QDialog
 public:
     explicit TSearchForm(QWidget* parent = nullptr);
 
-    QComboBox* SearchQueryComboBox;
+    THistoryComboBox* SearchQueryComboBox;
     QCheckBox* CaseSensitiveCheckBox;
     QCheckBox* WholeWordsCheckBox;
     QCheckBox* RegExpCheckBox;

@@ -6,8 +6,12 @@
 #include "config/HistoryConfig.h"
 #include "config/TextSearchConfig.h"
 #include "search/FilesSearch.h"
+#include "search/FolderItem.h"
+#include "search/SearchCommands.h"
 #include "search/SearchResultManagerModule.h"
+#include "ui/HistoryComboBox.h"
 #include "ui/I18nModule.h"
+#include "ui/ProgramHelp.h"
 #include "ui/TaskBarProgressBar.h"
 
 #include <QCheckBox>
@@ -22,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -35,13 +40,11 @@ const QThread::Priority Priorities[] = {QThread::IdlePriority,   QThread::Lowest
                                         QThread::NormalPriority, QThread::HighPriority,    QThread::HighestPriority,
                                         QThread::TimeCriticalPriority};
 
-QComboBox* EditableList(int rows, const QString& name)
+THistoryComboBox* EditableList(int rows, const QString& name)
 {
-    auto* box = new QComboBox;
+    auto* box = new THistoryComboBox;
     box->setObjectName(name);
-    box->setEditable(true);
     box->setMaxVisibleItems(rows);
-    box->setInsertPolicy(QComboBox::NoInsert);
     box->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     return box;
 }
@@ -63,7 +66,7 @@ bool ListHoldsFolder(const QString& list, const QString& folder)
         return path;
     };
     for (const QString& item : TFileCriteria::SplitList(list))
-        if (key(item).compare(key(folder), Qt::CaseInsensitive) == 0)
+        if (key(TFolderItem::Parse(item).Path).compare(key(folder), Qt::CaseInsensitive) == 0)
             return true;
     return false;
 }
@@ -214,6 +217,7 @@ TSearchInFilesForm::TSearchInFilesForm(TManagerModule* manager, TSearchResultMan
     connect(CancelButton, &QPushButton::clicked, this, &TSearchInFilesForm::CancelClicked);
     connect(SelectInitialDirButton, &QPushButton::clicked, this, &TSearchInFilesForm::SelectInitialDir);
     connect(ClearHistoryButton, &QPushButton::clicked, this, &TSearchInFilesForm::ClearHistory);
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this, &TProgramHelp::OpenOrReport);
     connect(FSearch.get(), &TFilesSearch::Finished, this, &TSearchInFilesForm::SearchFinished);
     FStatusTimer->setInterval(100);
     connect(FStatusTimer, &QTimer::timeout, this, &TSearchInFilesForm::UpdateStatus);
@@ -260,7 +264,7 @@ void TSearchInFilesForm::showEvent(QShowEvent* event)
 void TSearchInFilesForm::FocusQuery()
 {
     Pages->setCurrentIndex(0);
-    SearchQueryComboBox->setFocus();
+    SearchQueryComboBox->FocusAllSelected();
 }
 
 void TSearchInFilesForm::UpdateClearHistoryButton()
@@ -283,6 +287,7 @@ TFileCriteria TSearchInFilesForm::Criteria() const
         criteria.Folders.append(QDir::fromNativeSeparators(folder));
     criteria.Masks = TFileCriteria::SplitList(FileMaskComboBox->currentText());
     criteria.Subfolders = SubdirectoriesCheckBox->isChecked();
+    criteria.FollowLinksOut = TTextSearchConfig::Values.FollowLinksOut;
     criteria.MinSize = MinSizeEdit->value() * UnitFactors[MinSizeUnit->currentIndex()];
     criteria.MaxSize = MaxSizeEdit->value() * UnitFactors[MaxSizeUnit->currentIndex()];
     const auto bound = [this](int page, int which) {
@@ -331,11 +336,16 @@ bool TSearchInFilesForm::Go()
     if (!CheckBeforeSearch())
         return false;
     QString error;
-    if (!FSearch->Start(Criteria(), Query(), &error, Priority())) {
+    const TFilesQuery query = Query();
+    if (!FSearch->Start(Criteria(), query, &error, Priority())) {
         TI18nModule::Instance()->ShowError(tr("Sorry, an error ocurr: \"%1\"").arg(error));
         FocusQuery();
         return false;
     }
+    // The match count in the status bar goes on with the case and whole
+    // words of the last plain search in files.
+    if (!query.RegExp)
+        FManager->SearchCommands()->SearchModule().PlainSearcher().SetOptions(query.Options);
     FTaskbar = std::make_unique<TTaskBarProgressBar>(FManager->MainForm());
     FTaskbar->SetStyle(TTaskBarProgressStyle::Indeterminate);
     FTaskbar->SetMarquee(true);

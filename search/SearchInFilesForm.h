@@ -3,6 +3,7 @@
 #include "search/FileCriteria.h"
 #include "search/FilesQuery.h"
 #include "search/FilesSearch.h"
+#include "ui/HistoryComboBox.h"
 
 #include <QDialog>
 #include <QThread>
@@ -50,10 +51,10 @@ public:
     TFilesQuery Query() const;
 
     QTabWidget* Pages;
-    QComboBox* SearchQueryComboBox;
-    QComboBox* InitialDirComboBox;
+    THistoryComboBox* SearchQueryComboBox;
+    THistoryComboBox* InitialDirComboBox;
     QPushButton* SelectInitialDirButton;
-    QComboBox* FileMaskComboBox;
+    THistoryComboBox* FileMaskComboBox;
     QCheckBox* CaseSensitiveCheckBox;
     QCheckBox* WholeWordsCheckBox;
     QCheckBox* RegExpCheckBox;

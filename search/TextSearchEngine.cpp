@@ -5,6 +5,8 @@
 #include "syntax/EditorBuffer.h"
 #include "ui/I18nModule.h"
 
+#include <Qsci/qsciscintilla.h>
+
 TTextSearchEngine::TTextSearchEngine()
     : FNormalSearch(std::make_unique<TPlainSearcher>())
     , FRegExpSearch(std::make_unique<TRegexSearcher>())
@@ -25,15 +27,29 @@ TTextSearchEngine::TResult TTextSearchEngine::SearchResults(QsciScintilla* edito
     if (replace)
         options |= E::Replace | E::ReplaceAll | E::Prompt;
     TSearcher& searcher = RegExp ? static_cast<TSearcher&>(*FRegExpSearch) : *FNormalSearch;
-    const E::TResult result = TEditorSearch(editor, searcher).SearchReplace(SearchQuery, ReplaceText, options, FDecision);
+    TEditorSearch search(editor, searcher);
+    // Going on from an empty match the last search found ("^", "a*") moves
+    // past it; the caret still there says the user has not moved meanwhile.
+    TEditorBuffer buffer(editor);
+    if (!replace && FromCursor && FEmptyMatchEditor == editor) {
+        const TEditorBuffer::TRange selection = buffer.SelectedRange(0);
+        if (selection.Length() == 0 && selection.Start == FEmptyMatchAt)
+            search.PassOverEmptyMatchAt(FEmptyMatchAt);
+    }
+    FEmptyMatchEditor = nullptr;
+    const E::TResult result = search.SearchReplace(SearchQuery, ReplaceText, options, FDecision);
     if (result.Failed) {
         if (auto* i18n = TI18nModule::Instance())
             i18n->ShowError(FailureMessage(SearchQuery, searcher));
         return TResult::Failed;
     }
-    if (result.Count > 0)
+    if (result.Count > 0) {
+        if (const TEditorBuffer::TRange found = buffer.SelectedRange(0); !replace && found.Length() == 0) {
+            FEmptyMatchEditor = editor;
+            FEmptyMatchAt = found.Start;
+        }
         return TResult::Found;
-    TEditorBuffer buffer(editor);
+    }
     const TEditorBuffer::TRange selection = buffer.SelectedRange(0);
     buffer.SetEmptySelection(backward ? selection.Start : selection.End);
     buffer.ScrollToCaret();

@@ -3,6 +3,7 @@
 #include "search/EditorSearch.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -70,4 +71,7 @@ private:
     std::unique_ptr<TPlainSearcher> FNormalSearch;
     std::unique_ptr<TRegexSearcher> FRegExpSearch;
     TEditorSearch::TReplaceDecision FDecision;
+    // Where the last search found an empty match, and in which editor.
+    QPointer<QObject> FEmptyMatchEditor;
+    long FEmptyMatchAt = -1;
 };

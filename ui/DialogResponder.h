@@ -14,6 +14,8 @@ struct TMessageRequest
     QString Caption;
     QString Text;
     QMessageBox::StandardButtons Buttons;
+    // More to read, behind the box's "Show Details..." button.
+    QString Details;
 };
 
 struct TInputRequest

@@ -173,9 +173,10 @@ void TI18nModule::ShowInformation(const QString& text)
     MessageDlg(text, TMessageKind::Information, QMessageBox::Ok);
 }
 
-bool TI18nModule::Confirm(const QString& text)
+bool TI18nModule::Confirm(const QString& text, const QString& details)
 {
-    return MessageDlg(text, TMessageKind::Confirmation, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return MessageDlg(text, TMessageKind::Confirmation, QMessageBox::Yes | QMessageBox::No, details)
+           == QMessageBox::Yes;
 }
 
 QMessageBox::StandardButton TI18nModule::Question(const QString& text, QMessageBox::StandardButtons buttons)
@@ -184,9 +185,9 @@ QMessageBox::StandardButton TI18nModule::Question(const QString& text, QMessageB
 }
 
 QMessageBox::StandardButton TI18nModule::MessageDlg(const QString& text, TMessageKind kind,
-                                                    QMessageBox::StandardButtons buttons)
+                                                    QMessageBox::StandardButtons buttons, const QString& details)
 {
-    const TMessageRequest request{kind, Caption(kind), text, buttons};
+    const TMessageRequest request{kind, Caption(kind), text, buttons, details};
     if (auto* responder = TDialogResponder::Current())
         return responder->AnswerMessage(request);
 
@@ -194,6 +195,8 @@ QMessageBox::StandardButton TI18nModule::MessageDlg(const QString& text, TMessag
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     // Paths and plug-ins' texts are shown as they are, never as markup.
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     const std::pair<QMessageBox::StandardButton, QString> captions[] = {
         {QMessageBox::Ok, tr("OK")},       {QMessageBox::Yes, tr("Yes")},
         {QMessageBox::No, tr("No")},       {QMessageBox::Cancel, tr("Cancel")},

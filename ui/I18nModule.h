@@ -42,14 +42,14 @@ public:
     // The program's error frame around a file's path and the reason.
     void ShowFileError(const QString& path, const QString& reason);
     void ShowInformation(const QString& text);
-    // Yes and No; true for Yes.
-    bool Confirm(const QString& text);
+    // Yes and No; true for Yes. `details` can be read before answering.
+    bool Confirm(const QString& text, const QString& details = QString());
     // Yes, No and Cancel unless other buttons are given.
     QMessageBox::StandardButton Question(
         const QString& text,
         QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QMessageBox::StandardButton MessageDlg(const QString& text, TMessageKind kind,
-                                           QMessageBox::StandardButtons buttons);
+                                           QMessageBox::StandardButtons buttons, const QString& details = QString());
     // A question in a form of the caller's own, with its own look and
     // place: a responder answers it like a message, else `show` shows the
     // form and returns its answer.

@@ -1,6 +1,7 @@
 #include "ui/ProgramHelp.h"
 
 #include "config/InterfaceConfig.h"
+#include "ui/I18nModule.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -26,4 +27,11 @@ bool TProgramHelp::Open()
 {
     const QString path = IndexPath(TInterfaceConfig::Values.Language);
     return !path.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void TProgramHelp::OpenOrReport()
+{
+    if (!Open())
+        if (TI18nModule* i18n = TI18nModule::Instance())
+            i18n->ShowError(tr("Missing program help! Reinstall Tovel Editor!"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // The program's user's guide: HTML pages in the Help folder beside the
@@ -7,6 +8,8 @@
 // browser.
 class TProgramHelp
 {
+    Q_DECLARE_TR_FUNCTIONS(TProgramHelp)
+
 public:
     TProgramHelp() = delete;
 
@@ -17,4 +20,6 @@ public:
     // Opens the guide in the interface's language; false when it is missing
     // or nothing could show it.
     static bool Open();
+    // Open, or else tells the user that the guide is missing.
+    static void OpenOrReport();
 };

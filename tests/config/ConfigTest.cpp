@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(KeyOrder(TTextSearchConfig::GetConfigPath()),
                  (QStringList{"TextSearch/WholeWords", "TextSearch/FromCursor", "TextSearch/OnlySelection",
                               "TextSearch/CaseSensitive", "TextSearch/UseRegExp", "TextSearch/BackwardDir",
-                              "FileSearch/Subdirectories"}));
+                              "FileSearch/Subdirectories", "FileSearch/FollowLinksOut"}));
         // Read again at start, as part of the whole configuration.
         TTextSearchConfig::ResetToDefaults();
         TGeneralConfig::LoadConfig();

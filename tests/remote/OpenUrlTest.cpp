@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -167,6 +168,29 @@ private slots:
         // Typed instead of selected, the same address is HTML.
         TEditorModule* typed = Manager()->RemoteCommands()->OpenUrlText(QStringLiteral("http://"), QStringLiteral("x"));
         QCOMPARE(TSyntaxModule::HighlighterOf(typed->Editor())->LanguageName(), QStringLiteral("HTML"));
+    }
+
+    // The preset is selected, so a typed or pasted address replaces it; an
+    // address of the history that differs only in case does not take the
+    // typed one's place.
+    void typedAddressReplacesThePreset()
+    {
+        FServer->Serve(QStringLiteral("/page"), THttpServer::Response("200 OK", "", "lower"));
+        FServer->Serve(QStringLiteral("/PAGE"), THttpServer::Response("200 OK", "", "upper"));
+        THistoryConfig::OpenUrls = {FServer->Url(QStringLiteral("/PAGE"))};
+        const QString typed = FServer->Url(QStringLiteral("/page"));
+        QString selected;
+        QTimer::singleShot(0, this, [&] {
+            auto* form = qobject_cast<TOpenUrlForm*>(QApplication::activeModalWidget());
+            QVERIFY(form);
+            QLineEdit* field = form->UrlBox->lineEdit();
+            selected = field->selectedText();
+            QTest::keyClicks(field, typed);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        Manager()->RemoteCommands()->OpenUrlAction->trigger();
+        QCOMPARE(selected, QStringLiteral("http://"));
+        QCOMPARE(Manager()->CurrentModule()->Editor()->text(), QStringLiteral("lower"));
     }
 
     void presetAndEmptyAddresses_data()

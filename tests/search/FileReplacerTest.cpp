@@ -1,5 +1,4 @@
 #include "search/FileReplacer.h"
-#include "tests/common/PermissionChecks.h"
 #include "tests/common/TestMain.h"
 
 #include <QDir>
@@ -7,6 +6,8 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 // Rewriting files on disk: every byte outside the matches stays, in the
 // file's own encoding, mark and line breaks; files that cannot be rewritten
@@ -98,6 +99,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("no match") << QByteArray("nothing here") << "y" << int(TReplaceOutcome::NoMatch);
         QTest::newRow("not text") << QByteArray("x\0x", 3) << "y" << int(TReplaceOutcome::Binary);
+        QTest::newRow("a NUL far into the file")
+            << QByteArray("x") + QByteArray(20000, ' ') + QByteArray("\0", 1) << "y" << int(TReplaceOutcome::Binary);
         QTest::newRow("UTF-16 cut in the middle of a character")
             << QByteArray("\xFF\xFEx\0y", 5) << "z" << int(TReplaceOutcome::Undecodable);
         QTest::newRow("UTF-16 with a lone surrogate")
@@ -118,28 +121,43 @@ private slots:
         QCOMPARE(Read(path), before);
     }
 
-    // A read-only file in a folder that takes no new file: neither the
-    // temporary file nor writing in place can go through. (Root's access
-    // checks pass a read-only file in a writable folder.)
-    void readOnlyFile()
+    // A file its owner made read-only is left as it is, whoever runs the
+    // program: also as root, who could write it. The others keep their mode.
+    void permissions_data()
     {
-        QVERIFY(QDir(FDir.path()).mkpath("locked"));
-        const QString folder = FDir.filePath("locked");
-        const QString path = Write("locked/file", "x x");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-        const auto unlock = qScopeGuard([&] {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("lockedFolder");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("0444") << 0444 << false << false;
+        QTest::newRow("0400 in a folder that takes no new file") << 0400 << true << false;
+        QTest::newRow("0464: the owner may not write") << 0464 << false << false;
+        QTest::newRow("0640") << 0640 << false << true;
+        QTest::newRow("0755") << 0755 << false << true;
+        QTest::newRow("0600") << 0600 << false << true;
+    }
+    void permissions()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, lockedFolder);
+        QFETCH(bool, replaced);
+        QVERIFY(QDir(FDir.path()).mkpath("modes"));
+        const QString folder = FDir.filePath("modes");
+        const QString path = Write("modes/file", "x x");
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(mode)), 0);
+        if (lockedFolder)
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto cleanUp = qScopeGuard([&] {
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::remove(path);
         });
-        TReplaceOutcome outcome;
-        {
-            const TPermissionChecks checks;
-            TFileReplacer replacer({"x", false, {}}, "y");
-            outcome = replacer.Replace(path);
-        }
-        QCOMPARE(outcome.Kind, TReplaceOutcome::Unwritable);
-        QVERIFY(!outcome.Reason.isEmpty());
-        QCOMPARE(Read(path), QByteArray("x x"));
+        TFileReplacer replacer({"x", false, {}}, "y");
+        const TReplaceOutcome outcome = replacer.Replace(path);
+        QCOMPARE(outcome.Kind, replaced ? TReplaceOutcome::Replaced : TReplaceOutcome::ReadOnly);
+        QCOMPARE(Read(path), replaced ? QByteArray("y y") : QByteArray("x x"));
+        QCOMPARE(outcome.Reason.isEmpty(), replaced);
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
     }
 
     void unreadableFile()

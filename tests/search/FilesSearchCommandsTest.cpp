@@ -1,12 +1,15 @@
 #include "app/ChangeMonitor.h"
 #include "app/EditorModule.h"
 #include "app/ActionList.h"
+#include "app/MainForm.h"
 #include "app/MenuContainer.h"
 #include "app/ManagerModule.h"
 #include "config/HistoryConfig.h"
+#include "config/TextSearchConfig.h"
 #include "search/FilesSearch.h"
 #include "search/FilesSearchCommands.h"
 #include "search/ReplaceInFilesForm.h"
+#include "search/SearchCommands.h"
 #include "search/SearchInFilesForm.h"
 #include "search/SearchResultManagerModule.h"
 #include "search/SearchResultModule.h"
@@ -24,11 +27,14 @@
 #include <QTimeEdit>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 #include "ui/ManagerForm.h"
 #include "ui/PageControl.h"
@@ -320,6 +326,113 @@ private slots:
         fixture.Manager()->ChangeMonitor()->ExternalTimerTimer();
         QVERIFY(fixture.Answers().Asked().contains(
             "The file \"open.txt\" has externally changed. Do you want to reload this file now?"));
+        QVERIFY(fixture.Answers().Unexpected().isEmpty());
+    }
+
+    // A query typed over a history entry that differs only in case is the
+    // one searched and named in the results tab.
+    void typedQueryRunsAsTyped()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString root = fixture.Environment().Home() + "/tree";
+        fixture.Environment().WriteFile("tree/a.h", "QString a;\n");
+        THistoryConfig::SearchQueries = {"QString"};
+        TSearchInFilesForm* form = fixture.Manager()->FilesSearchCommands()->SearchForm();
+        form->Prepare("", root);
+        form->show();
+        QApplication::setActiveWindow(form);
+        Fill(form, "", root, "*");
+        form->CaseSensitiveCheckBox->setChecked(false);
+        QLineEdit* field = form->SearchQueryComboBox->lineEdit();
+        field->setFocus();
+        QTest::keyClicks(field, "qstring");
+        QSignalSpy finished(form->Search(), &TFilesSearch::Finished);
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(finished.wait(20000));
+        TPageControl* tabs = fixture.Manager()->ManagerForm()->UserTabs;
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QString("1 matches for \"qstring\""));
+    }
+
+    // The status bar's match count takes case and whole words from the last
+    // plain search in files.
+    void matchCountTakesTheFilesSearchOptions()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        const QString root = fixture.Environment().Home() + "/tree";
+        fixture.Environment().WriteFile("tree/a.txt", "foo\n");
+        TSearchInFilesForm* form = fixture.Manager()->FilesSearchCommands()->SearchForm();
+        form->Prepare("", root);
+        form->show();
+        Fill(form, "foo", root, "*");
+        form->WholeWordsCheckBox->setChecked(true);
+        QVERIFY(GoAndWait(form));
+
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        QVERIFY(module);
+        module->SetText("foo Foo food foo");
+        module->Editor()->setCursorPosition(0, 0);
+        TSearchCommands* commands = fixture.Manager()->SearchCommands();
+        commands->Engine().SearchQuery = "foo";
+        commands->Engine().FromCursor = true;
+        fixture.Manager()->MainActions()->UpdateActions();
+        commands->SearchNextAction->trigger();
+        QCOMPARE(fixture.Form()->windowTitle(), QString(" 2 coincidences for \"foo\" "));
+    }
+
+    // Replace in files rewrites nothing outside the searched folder, each
+    // file once, never a file made read-only (also as root), keeps the mode
+    // of the others, treats a NUL anywhere as not text, and lists the files
+    // in the confirmation before writing.
+    void replaceStaysInsideTheTree()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TTestEnvironment& environment = fixture.Environment();
+        const QString root = environment.Home() + "/tree";
+        const QString plain = environment.WriteFile("tree/plain.txt", "old\n");
+        const QString grouped = environment.WriteFile("tree/grouped.txt", "old old\n");
+        const QString readOnly = environment.WriteFile("tree/readonly.txt", "old\n");
+        const QString lateNul = environment.WriteFile("tree/late-nul.dat", "old" + QByteArray(9000, ' ') + QByteArray(1, '\0'));
+        const QString outside = environment.WriteFile("outside/victim.txt", "old\n");
+        QVERIFY(QFile::link(environment.Home() + "/outside", root + "/out"));
+        QVERIFY(QFile::link(plain, root + "/twice.txt"));
+        QCOMPARE(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+        QCOMPARE(::chmod(QFile::encodeName(grouped).constData(), 0640), 0);
+
+        TReplaceInFilesForm* form = fixture.Manager()->FilesSearchCommands()->ReplaceForm();
+        form->Prepare("", root);
+        form->show();
+        Fill(form, "old", root, "*");
+        form->ReplaceQueryComboBox->setEditText("new");
+        const QString question = "Confirm you want to replace \"old\" by \"new\" in 4 matches from 3 files?";
+        fixture.Answers().Answer(question, QMessageBox::Yes);
+        QVERIFY(GoAndWait(form));
+
+        const QList<TMessageRequest>& messages = fixture.Answers().Messages();
+        QVERIFY(!messages.isEmpty());
+        QCOMPARE(messages.first().Text, question);
+        QStringList listed = messages.first().Details.split(u'\n');
+        listed.sort();
+        QCOMPARE(listed, QStringList({QDir::toNativeSeparators(grouped) + " (2 matches)",
+                                      QDir::toNativeSeparators(plain) + " (1 matches)",
+                                      QDir::toNativeSeparators(readOnly) + " (1 matches) - read-only, left as it is"}));
+
+        QCOMPARE(Contents(plain), QByteArray("new\n"));
+        QCOMPARE(Contents(grouped), QByteArray("new new\n"));
+        QCOMPARE(Contents(readOnly), QByteArray("old\n"));
+        QCOMPARE(Contents(outside), QByteArray("old\n"));
+        QVERIFY(Contents(lateNul).startsWith("old "));
+        struct stat status;
+        QCOMPARE(::stat(QFile::encodeName(readOnly).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0444);
+        QCOMPARE(::stat(QFile::encodeName(grouped).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), 0640);
+        const QString report = messages.last().Text;
+        QVERIFY2(report.startsWith("Replaced 3 matches in 2 files."), qPrintable(report));
+        QVERIFY2(report.contains(QDir::toNativeSeparators(readOnly) + ": the file is read-only"), qPrintable(report));
         QVERIFY(fixture.Answers().Unexpected().isEmpty());
     }
 

@@ -162,10 +162,20 @@ private slots:
         QCOMPARE(Walk(criteria), expected);
     }
 
-    // A link back up the tree and a link to a folder walked already end; the
-    // files behind a link to a folder outside the tree are found.
-    void symlinkLoop()
+    // A link back up the tree and a link to a folder walked already end;
+    // a file reached by two paths is handed on once, under its own path;
+    // links out of the searched folder are followed only when asked.
+    void links_data()
     {
+        QTest::addColumn<bool>("followLinksOut");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("inside only") << false << QStringList{"tree/a.txt", "tree/sub/b.txt"};
+        QTest::newRow("out too") << true << QStringList{"tree/a.txt", "tree/secret.txt", "tree/sub/b.txt"};
+    }
+    void links()
+    {
+        QFETCH(bool, followLinksOut);
+        QFETCH(QStringList, expected);
         Write("tree/a.txt", "x");
         Write("tree/sub/b.txt", "x");
         Write("outside/c.txt", "x");
@@ -173,13 +183,41 @@ private slots:
         QVERIFY(QFile::link(FDir.filePath("tree/sub"), FDir.filePath("tree/again")));
         QVERIFY(QFile::link(FDir.filePath("outside"), FDir.filePath("tree/sub/out")));
         QVERIFY(QFile::link(FDir.filePath("tree/sub/self"), FDir.filePath("tree/sub/self")));
+        QVERIFY(QFile::link(FDir.filePath("tree/a.txt"), FDir.filePath("tree/0dup.txt")));
+        QVERIFY(QFile::link(FDir.filePath("outside/c.txt"), FDir.filePath("tree/secret.txt")));
         TFileCriteria criteria = Criteria("*.txt", true);
         criteria.Folders = {FDir.filePath("tree")};
-        QStringList names;
-        for (const QString& path : Walk(criteria))
-            names.append(QFileInfo(path).fileName());
-        names.sort();
-        QCOMPARE(names, QStringList({"a.txt", "b.txt", "c.txt"}));
+        criteria.FollowLinksOut = followLinksOut;
+        QCOMPARE(Walk(criteria), expected);
+    }
+
+    // A folder's prefix overrides the subfolders option (">" goes in, "<"
+    // does not) and a depth before ">" bounds the levels whose files count.
+    void folderPrefixes_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<bool>("subfolders");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList all{"a.txt", "s1/b.txt", "s1/s2/c.txt", "s1/s2/s3/d.txt"};
+        QTest::newRow("none, subfolders") << "" << true << all;
+        QTest::newRow("none, this folder") << "" << false << QStringList{"a.txt"};
+        QTest::newRow("> goes in") << ">" << false << all;
+        QTest::newRow("< stays") << "<" << true << QStringList{"a.txt"};
+        QTest::newRow("at most one level down") << "1>" << false << QStringList{"a.txt", "s1/b.txt"};
+        QTest::newRow("levels one to two") << "1-2>" << false << QStringList{"s1/b.txt", "s1/s2/c.txt"};
+        QTest::newRow("range the other way") << "2-1>" << false << QStringList{"s1/b.txt", "s1/s2/c.txt"};
+        QTest::newRow("level zero only") << "0>" << true << QStringList{"a.txt"};
+    }
+    void folderPrefixes()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(bool, subfolders);
+        QFETCH(QStringList, expected);
+        for (const char* name : {"a.txt", "s1/b.txt", "s1/s2/c.txt", "s1/s2/s3/d.txt"})
+            Write(name, "x");
+        TFileCriteria criteria = Criteria("*", subfolders);
+        criteria.Folders = {prefix + FDir.path()};
+        QCOMPARE(Walk(criteria), expected);
     }
 
     // A folder that cannot be read is counted and the walk goes on past it.
@@ -206,9 +244,8 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::newRow("text") << QByteArray("QString a;\n") << int(TFileText::Text);
         QTest::newRow("NUL at the start") << QByteArray("\0QString", 8) << int(TFileText::Binary);
-        QTest::newRow("NUL as the last probed byte")
-            << QByteArray(8191, 'a') + QByteArray(1, '\0') << int(TFileText::Binary);
-        QTest::newRow("NUL after 8 KB") << QByteArray(8192, 'a') + QByteArray(1, '\0') << int(TFileText::Text);
+        QTest::newRow("NUL far into the file")
+            << QByteArray(100000, 'a') + QByteArray(1, '\0') + "a" << int(TFileText::Binary);
         QTest::newRow("UTF-16 with its mark") << QByteArray("\xFF\xFEQ\0S\0", 6) << int(TFileText::Text);
         QTest::newRow("empty") << QByteArray() << int(TFileText::Text);
     }

@@ -99,6 +99,48 @@ private slots:
         QVERIFY(f.ReplacePanel()->ReplaceThisCombo->hasFocus());
     }
 
+    // The word the panel puts in its field is selected: typing replaces it.
+    void prefilledFieldIsSelected_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("rapid search") << false;
+        QTest::newRow("rapid replace") << true;
+    }
+    void prefilledFieldIsSelected()
+    {
+        QFETCH(bool, replace);
+        TPanelsFixture f("alphaneedle needle");
+        f.Editor()->setCursorPosition(0, 3);
+        f.Trigger(replace ? f.Commands()->RapidReplaceAction : f.Commands()->RapidSearchAction);
+        QComboBox* field = replace ? f.ReplacePanel()->ReplaceThisCombo : f.SearchPanel()->RapidSearchQueryCombo;
+        QVERIFY(field->lineEdit()->hasFocus());
+        QCOMPARE(field->lineEdit()->selectedText(), QString("alphaneedle"));
+        QTest::keyClicks(field->lineEdit(), "needle");
+        QCOMPARE(field->currentText(), QString("needle"));
+    }
+
+    // Text typed over a history entry that differs only in case stays what
+    // the field shows and what every Enter searches, also after the field
+    // has lost the focus to the editor.
+    void typedTextStaysAsTyped()
+    {
+        TPanelsFixture f("ab AB ab AB");
+        THistoryConfig::SearchQueries = {"ab"};
+        TTextSearchConfig::Values.CaseSensitive = true;
+        f.Trigger(f.Commands()->RapidSearchAction);
+        QLineEdit* field = f.SearchPanel()->RapidSearchQueryCombo->lineEdit();
+        QTest::keyClicks(field, "AB");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(f.Selection(), QString("3-5"));
+        QVERIFY(f.Editor()->hasFocus());
+        f.Trigger(f.Commands()->RapidSearchAction);
+        QVERIFY(field->hasFocus());
+        QCOMPARE(field->text(), QString("AB"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(f.Selection(), QString("3-5"));
+        QCOMPARE(f.Commands()->Engine().SearchQuery, QString("AB"));
+    }
+
     // With the default options each Enter starts at the top; F3 goes on.
     void enterStartsAtTheTopAndNextGoesOn()
     {

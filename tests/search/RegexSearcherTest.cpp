@@ -142,24 +142,33 @@ private slots:
     void findAllInARange_data()
     {
         QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("matches");
         const QByteArray text("ab ab\nab ab");
-        QTest::newRow("middle of lines") << "ab" << 1 << 10 << "3+2 6+2";
-        QTest::newRow("line start is not the range start") << "^ab" << 1 << 11 << "6+2";
-        QTest::newRow("line end is not the range end") << "ab$" << 0 << 10 << "3+2";
-        QTest::newRow("lookbehind before the range") << "(?<=b )ab" << 3 << 11 << "3+2 9+2";
+        QTest::newRow("middle of lines") << "ab" << text << 1 << 10 << "3+2 6+2";
+        QTest::newRow("line start is not the range start") << "^ab" << text << 1 << 11 << "6+2";
+        QTest::newRow("line end is not the range end") << "ab$" << text << 0 << 10 << "3+2";
+        QTest::newRow("lookbehind before the range") << "(?<=b )ab" << text << 3 << 11 << "3+2 9+2";
+        // The first matching line comes after the range's first line: it is
+        // searched from its own start, whatever the range's column.
+        const QByteArray later("zzzz zzzz\nab ab");
+        QTest::newRow("later line, short column") << "ab" << later << 3 << 15 << "10+2 13+2";
+        QTest::newRow("later line, column past its end") << "ab" << later << 8 << 15 << "10+2 13+2";
+        QTest::newRow("later line, class of start bytes") << "[ab]b" << later << 3 << 15 << "10+2 13+2";
     }
     void findAllInARange()
     {
         QFETCH(QString, pattern);
+        QFETCH(QByteArray, text);
         QFETCH(int, from);
         QFETCH(int, to);
         QFETCH(QString, matches);
         TRegexSearcher searcher;
         QVERIFY(searcher.SetPattern(pattern));
-        QCOMPARE(Describe(searcher.FindAll("ab ab\nab ab", from, to)), matches);
+        QCOMPARE(Describe(searcher.FindAll(text, from, to)), matches);
+        QVERIFY2(searcher.MatchError().isEmpty(), qPrintable(searcher.MatchError()));
     }
 
     void caseSensitivity()

@@ -4,22 +4,41 @@
 #include "app/ManagerModule.h"
 #include "config/HistoryConfig.h"
 #include "config/TextSearchConfig.h"
+#include "search/FilesSearchCommands.h"
 #include "search/ReplaceForm.h"
 #include "search/SearchCommands.h"
 #include "search/SearchForm.h"
+#include "search/SearchInFilesForm.h"
 #include "syntax/EditorBuffer.h"
 #include "tests/common/EditorFixture.h"
 #include "tests/common/TestMain.h"
+#include "ui/ProgramHelp.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+
+// Catches what the program hands the desktop to open.
+class THelpCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    THelpCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~THelpCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> Urls;
+
+public slots:
+    void Open(const QUrl& url) { Urls.append(url); }
+};
 
 namespace {
 struct TDialogsFixture
@@ -137,6 +156,77 @@ private slots:
         QCOMPARE(THistoryConfig::SearchQueries, QStringList{"one"});
         // The next search goes on from the caret.
         QVERIFY(f.Commands()->Engine().FromCursor);
+    }
+
+    // The word at the caret is selected in the query field, so typing
+    // replaces it; typed text that differs only in case from a history
+    // entry is searched as typed.
+    void searchRunsTheTypedText()
+    {
+        TDialogsFixture f(QString::fromUtf8("école ÉCOLE"));
+        THistoryConfig::SearchQueries = {QString::fromUtf8("école")};
+        TTextSearchConfig::Values.CaseSensitive = true;
+        f.Run(f.Commands()->SearchAction, [](TSearchForm* form) {
+            QApplication::setActiveWindow(form);
+            QLineEdit* field = form->SearchQueryComboBox->lineEdit();
+            QCOMPARE(field->selectedText(), QString::fromUtf8("école"));
+            QTest::keyClicks(field, QString::fromUtf8("ÉCOLE"));
+            QTest::keyClick(field, Qt::Key_Return);
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(f.Commands()->Engine().SearchQuery, QString::fromUtf8("ÉCOLE"));
+        QCOMPARE(f.Selection(), QString("7-13"));
+    }
+
+    // The replacement typed over a history entry that differs only in case
+    // is the one asked about and put in.
+    void replaceConfirmsTheTypedText()
+    {
+        TDialogsFixture f("hello world");
+        THistoryConfig::ReplaceQueries = {"IN"};
+        f.Fixture.Answers().Answer("Confirm replace \"world\" by \"in\"?", QMessageBox::Yes);
+        f.Run(f.Commands()->ReplaceAction, [](TSearchForm* form) {
+            auto* replaceForm = static_cast<TReplaceForm*>(form);
+            QApplication::setActiveWindow(form);
+            QTest::keyClicks(form->SearchQueryComboBox->lineEdit(), "world");
+            QLineEdit* replacement = replaceForm->ReplaceTextComboBox->lineEdit();
+            replacement->setFocus();
+            replacement->selectAll();
+            QTest::keyClicks(replacement, "in");
+            QTest::keyClick(replacement, Qt::Key_Return);
+            QVERIFY(!form->isVisible());
+        });
+        QCOMPARE(f.Fixture.Answers().Asked(), QStringList{"Confirm replace \"world\" by \"in\"?"});
+        QCOMPARE(f.Editor()->text(), QString("hello in"));
+    }
+
+    // F1 opens the program's guide from the search dialogs.
+    void helpKey_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("search") << "search";
+        QTest::newRow("replace") << "replace";
+        QTest::newRow("search in files") << "files";
+    }
+    void helpKey()
+    {
+        QFETCH(QString, dialog);
+        TDialogsFixture f("text");
+        THelpCatcher catcher;
+        if (dialog == "files") {
+            TSearchInFilesForm* form = f.Fixture.Manager()->FilesSearchCommands()->SearchForm();
+            form->show();
+            QApplication::setActiveWindow(form);
+            QTest::keyClick(form->SearchQueryComboBox->lineEdit(), Qt::Key_F1);
+            form->CancelButton->click();
+        } else {
+            f.Run(dialog == "replace" ? f.Commands()->ReplaceAction : f.Commands()->SearchAction, [](TSearchForm* form) {
+                QApplication::setActiveWindow(form);
+                QTest::keyClick(form->SearchQueryComboBox->lineEdit(), Qt::Key_F1);
+            });
+        }
+        QCOMPARE(catcher.Urls.size(), 1);
+        QCOMPARE(catcher.Urls[0].toLocalFile(), TProgramHelp::IndexPath("en-US"));
     }
 
     void notFoundIsReported()

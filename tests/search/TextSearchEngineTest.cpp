@@ -183,6 +183,44 @@ private slots:
         QCOMPARE(f.Selection(), QString("7-5"));
     }
 
+    // Next and previous result step past an empty match, one after the
+    // other, and start over after the last.
+    void emptyMatchesOneAfterTheOther_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<bool>("backward");
+        QTest::addColumn<QStringList>("selections");
+        QTest::newRow("^ line by line") << "ab\ncd\nef" << "^" << false
+                                        << QStringList{"0-0", "3-3", "6-6", "0-0", "0-0", "3-3"};
+        QTest::newRow("^ backward") << "ab\ncd\nef" << "^" << true << QStringList{"6-6", "3-3", "0-0", "8-8", "6-6"};
+        QTest::newRow("a* between and after runs") << "baab" << "a*" << false
+                                                   << QStringList{"0-0", "1-3", "3-3", "4-4", "0-0"};
+        QTest::newRow("word boundaries") << "ab cd" << "\\b" << false << QStringList{"0-0", "2-2", "3-3", "5-5", "0-0"};
+        QTest::newRow("blank lines") << "a\n\n  \nb\n" << "^\\s*$" << false
+                                     << QStringList{"2-2", "3-5", "8-8", "0-0", "2-2"};
+        QTest::newRow("CR LF line ends") << "a\r\nb\r\n" << "$" << false << QStringList{"1-1", "4-4", "6-6", "0-0"};
+    }
+    void emptyMatchesOneAfterTheOther()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(bool, backward);
+        QFETCH(QStringList, selections);
+        TSearchFixture f(text);
+        if (backward)
+            TEditorBuffer(f.Editor()).SetEmptySelection(TEditorBuffer(f.Editor()).Length());
+        f.Engine().SearchQuery = pattern;
+        f.Engine().RegExp = true;
+        f.Engine().FromCursor = true;
+        QStringList found;
+        for (qsizetype press = 0; press < selections.size(); ++press) {
+            f.Trigger(backward ? f.Commands()->SearchPrevAction : f.Commands()->SearchNextAction);
+            found.append(f.Selection());
+        }
+        QCOMPARE(found, selections);
+    }
+
     void wholeWords_data()
     {
         QTest::addColumn<QString>("text");
@@ -387,21 +425,41 @@ private slots:
 
     void onlyInTheSelection_data()
     {
-        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("regExp");
+        QTest::addColumn<bool>("backward");
         QTest::addColumn<QString>("result");
-        QTest::newRow("with a selection") << true << "a b b a";
-        QTest::newRow("without one: everywhere") << false << "b b b b";
+        QTest::newRow("with a selection") << "a a a a" << 2 << 5 << "a" << false << false << "a b b a";
+        QTest::newRow("without one: everywhere") << "a a a a" << -1 << -1 << "a" << false << false << "b b b b";
+        // The selection starts inside a line; the matches are on a later one.
+        const QString lines = "zzzz zzzz\nab ab";
+        QTest::newRow("pattern, backward, from column 3") << lines << 3 << 15 << "ab" << true << true
+                                                          << "zzzz zzzz\nb b";
+        QTest::newRow("pattern, backward, from column 8") << lines << 8 << 15 << "ab" << true << true
+                                                          << "zzzz zzzz\nb b";
+        QTest::newRow("pattern, forward, from column 8") << lines << 8 << 15 << "ab" << true << false
+                                                         << "zzzz zzzz\nb b";
     }
     void onlyInTheSelection()
     {
-        QFETCH(bool, selected);
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, query);
+        QFETCH(bool, regExp);
+        QFETCH(bool, backward);
         QFETCH(QString, result);
-        TSearchFixture f("a a a a");
-        if (selected)
-            TEditorBuffer(f.Editor()).Select({2, 5});
+        TSearchFixture f(text);
+        if (from >= 0)
+            TEditorBuffer(f.Editor()).Select({from, to});
         f.Commands()->SetIsRapidReplace(true);
         f.Engine().Selection = true;
-        QCOMPARE(f.Search("a", true, "b"), TResult::Found);
+        f.Engine().RegExp = regExp;
+        f.Engine().Backward = backward;
+        QCOMPARE(f.Search(query, true, "b"), TResult::Found);
         QCOMPARE(f.Editor()->text(), result);
     }
 
