@@ -158,23 +158,94 @@ void TEditorPrint::DrawHeaderAndFooter(QPainter& painter, const TPageRects& rect
     painter.restore();
 }
 
+int TEditorPrint::RowHeight(QPainter& painter, const QRect& body) const
+{
+    // The smallest area that takes the first row.
+    const TEditorBuffer view(FView.get());
+    int low = 1;
+    int high = body.height();
+    if (view.FormatRange(false, &painter, QRect(body.left(), 0, body.width(), high), 0, 0) <= 0)
+        return 0;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (view.FormatRange(false, &painter, QRect(body.left(), 0, body.width(), middle), 0, 0) > 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+int TEditorPrint::RowsBefore(QPainter& painter, const QRect& body, int rowHeight, long position, int most) const
+{
+    const TEditorBuffer view(FView.get());
+    const long lineStart = view.LineStart(view.LineOf(position));
+    int low = 1;
+    int high = std::max(most, 1);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QRect area(body.left(), 0, body.width(), middle * rowHeight);
+        if (view.FormatRange(false, &painter, area, lineStart, lineStart) >= position)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+TEditorPrint::TPageEnd TEditorPrint::FormatPage(QPainter& painter, const QRect& body, int rowHeight,
+                                                const TPageEnd& start, bool draw) const
+{
+    const TEditorBuffer view(FView.get());
+    const long end = view.Length();
+    const long line = view.LineOf(start.Position);
+    TPageEnd next;
+    if (start.Rows == 0) {
+        next.Position = view.FormatRange(draw, &painter, body, start.Position, end);
+    } else {
+        // A page that starts inside a wrapped line is drawn right, but the
+        // control then counts the rows of the earlier pages once more and its
+        // next position skips text. Measured instead from the line's start,
+        // its earlier rows above the page.
+        if (draw)
+            view.FormatRange(true, &painter, body, start.Position, end);
+        const QRect area(body.left(), body.top() - start.Rows * rowHeight, body.width(),
+                         body.height() + start.Rows * rowHeight);
+        next.Position = view.FormatRange(false, &painter, area, view.LineStart(line), end);
+    }
+    const long nextLine = view.LineOf(next.Position);
+    const int pageRows = body.height() / rowHeight;
+    if (next.Position >= end || next.Position == view.LineStart(nextLine))
+        next.Rows = 0;
+    else if (nextLine == line)
+        next.Rows = start.Rows + pageRows;
+    else
+        next.Rows = RowsBefore(painter, body, rowHeight, next.Position, pageRows);
+    return next;
+}
+
 int TEditorPrint::Run(QPainter& painter, QPrinter& printer, int pages)
 {
     const bool draw = pages > 0;
     const TEditorBuffer view(FView.get());
     const long end = view.Length();
-    long position = 0;
+    TPageEnd position;
     int page = 0;
-    while (position < end) {
+    int rowHeight = 0;
+    while (position.Position < end) {
         ++page;
         if (draw && page > 1)
             printer.newPage();
         const TPageRects rects = Rects(printer, page);
         if (draw)
             DrawHeaderAndFooter(painter, rects, page, pages);
-        const long next = view.FormatRange(draw, &painter, rects.Body, position, end);
+        if (rowHeight == 0)
+            rowHeight = RowHeight(painter, rects.Body);
         // A page too small for a single line would never end.
-        if (next <= position)
+        if (rowHeight == 0)
+            break;
+        const TPageEnd next = FormatPage(painter, rects.Body, rowHeight, position, draw);
+        if (next.Position <= position.Position)
             break;
         position = next;
     }

@@ -48,6 +48,19 @@ private:
     };
 
     TPageRects Rects(const QPrinter& printer, int page) const;
+    // The height of one printed row; 0 when none fits on the page.
+    int RowHeight(QPainter& painter, const QRect& body) const;
+    // Where a page begins: a position, and the rows of its line printed before.
+    struct TPageEnd
+    {
+        long Position = 0;
+        int Rows = 0;
+    };
+    // How many rows of its line come before `position`, inside a wrapped
+    // line; `most` at most.
+    int RowsBefore(QPainter& painter, const QRect& body, int rowHeight, long position, int most) const;
+    // Lays out (and draws) one page; where the next begins.
+    TPageEnd FormatPage(QPainter& painter, const QRect& body, int rowHeight, const TPageEnd& start, bool draw) const;
     // Lays out (and when `pages` is known, draws) every page; the page count.
     int Run(QPainter& painter, QPrinter& printer, int pages);
     void DrawHeaderAndFooter(QPainter& painter, const TPageRects& rects, int page, int pages) const;

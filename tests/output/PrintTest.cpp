@@ -78,6 +78,51 @@ private slots:
         TPrintConfig::ResetToDefaults();
     }
 
+    // Lines that wrap over several pages: every character reaches the paper,
+    // and the short line after each one too.
+    void longLinesPrintCompletely_data()
+    {
+        QTest::addColumn<QString>("line");
+        const auto words = [](int count) {
+            QStringList words;
+            for (int i = 1; i <= count; ++i)
+                words.append(QStringLiteral("w%1").arg(i, 5, 10, QChar(u'0')));
+            return words.join(u' ');
+        };
+        QString unbroken;
+        for (int i = 0; i < 5000; ++i)
+            unbroken.append(QChar(u'a' + i % 26));
+        QTest::newRow("2 000 words") << words(2000);
+        QTest::newRow("5 000 characters without spaces") << unbroken;
+        QTest::newRow("longer than 10 pages") << words(9000);
+    }
+
+    void longLinesPrintCompletely()
+    {
+        QFETCH(QString, line);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Header.clear();
+        TPrintConfig::Values.Footer.clear();
+        const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nshort after it\n") + line
+                             + QStringLiteral("\nthe last line\n");
+        fixture.Manager()->CurrentModule()->SetText(text);
+        const QString path = PrintToPdf(fixture, QStringLiteral("long.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        const auto solid = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString printed = solid(TPdfText(path).Text());
+        const QString expected = solid(text);
+        if (printed != expected) {
+            qsizetype at = 0;
+            while (at < std::min(printed.size(), expected.size()) && printed[at] == expected[at])
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("%1 of %2 characters printed; first difference at %3: \"%4\"")
+                                 .arg(printed.size()).arg(expected.size()).arg(at).arg(printed.mid(at, 20))));
+        }
+        TPrintConfig::ResetToDefaults();
+    }
+
     void lineNumbersAsConfigured_data()
     {
         QTest::addColumn<bool>("lines");
