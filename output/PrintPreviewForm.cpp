@@ -6,6 +6,7 @@
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -77,11 +78,23 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
                          [this] { GoToPage(EditorPrintPreview->pageCount()); });
     CloseAction = add(tr("Close"), QKeySequence(), [this] { reject(); });
 
-    EditorPrintPreview->setContextMenuPolicy(Qt::ActionsContextMenu);
-    EditorPrintPreview->addActions({PrintAction, separator()});
-    EditorPrintPreview->addActions(ZoomActions);
-    EditorPrintPreview->addActions({separator(), PageWidthAction, WholePageAction, separator(), FirstPageAction,
-                                    NextPageAction, PreviousPageAction, LastPageAction, separator(), CloseAction});
+    EditorPrintPreviewPopup = new QMenu(this);
+    EditorPrintPreviewPopup->setObjectName(QStringLiteral("EditorPrintPreviewPopup"));
+    EditorPrintPreviewPopup->addActions({PrintAction, separator()});
+    EditorPrintPreviewPopup->addActions(ZoomActions);
+    EditorPrintPreviewPopup->addActions({separator(), PageWidthAction, WholePageAction, separator(), FirstPageAction,
+                                         NextPageAction, PreviousPageAction, LastPageAction, separator(),
+                                         CloseAction});
+    // The pages are shown by a view inside the preview, which takes the
+    // right click and the menu key for itself.
+    QList<QWidget*> surfaces{EditorPrintPreview};
+    if (auto* view = EditorPrintPreview->findChild<QGraphicsView*>())
+        surfaces << view << view->viewport();
+    for (QWidget* surface : surfaces) {
+        surface->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(surface, &QWidget::customContextMenuRequested, this,
+                [this, surface](const QPoint& pos) { ShowPopup(surface, pos); });
+    }
 
     EditorPrintPreview->setZoomMode(QPrintPreviewWidget::CustomZoom);
     EditorPrintPreview->setZoomFactor(1.0);
@@ -90,6 +103,11 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
         const QRect area = parent->window()->geometry();
         move(area.center() - rect().center());
     }
+}
+
+void TPrintPreviewForm::ShowPopup(QWidget* widget, const QPoint& pos)
+{
+    EditorPrintPreviewPopup->popup(widget->mapToGlobal(pos));
 }
 
 void TPrintPreviewForm::GoToPage(int page)

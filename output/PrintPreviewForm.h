@@ -4,6 +4,7 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPrintPreviewWidget;
 class QPrinter;
 class TEditorPrint;
@@ -29,12 +30,14 @@ public:
     QAction* PreviousPageAction;
     QAction* LastPageAction;
     QAction* CloseAction;
+    QMenu* EditorPrintPreviewPopup;
 
     // "Tovel Editor - Print preview - Showing page 1 of 3".
     void UpdateCaption();
 
 private:
     void GoToPage(int page);
+    void ShowPopup(QWidget* widget, const QPoint& pos);
 
     TEditorPrint* FPrint;
     QPrinter* FPrinter;

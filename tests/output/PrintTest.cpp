@@ -12,6 +12,9 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QGraphicsView>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -282,6 +285,40 @@ private slots:
         const QString caption = QStringLiteral("Tovel Editor - Print preview - Showing page %1 of %2");
         QCOMPARE(captions, QStringList({caption.arg(1).arg(pages), caption.arg(2).arg(pages),
                                         caption.arg(pages).arg(pages)}));
+    }
+
+    // A right click on a page or the menu key opens the zoom and page menu.
+    void thePreviewMenuOpens_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+        QTest::newRow("menu key") << int(QContextMenuEvent::Keyboard);
+    }
+
+    void thePreviewMenuOpens()
+    {
+        QFETCH(int, reason);
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(100));
+        TEditorPrint print(module->Editor(), module->Caption(), false);
+        TPrintPreviewForm form(&print, TPrintUtils::Printer());
+        form.show();
+        auto* view = form.EditorPrintPreview->findChild<QGraphicsView*>();
+        QVERIFY(view);
+        QWidget* target = reason == QContextMenuEvent::Mouse ? view->viewport() : view;
+        QContextMenuEvent event(QContextMenuEvent::Reason(reason), QPoint(20, 20), target->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList captions;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                captions.append(action->text());
+        menu->close();
+        QCOMPARE(captions, QStringList({"Print", "25%", "50%", "100%", "200%", "400%", "Page width", "Whole page",
+                                        "First page", "Next page", "Previous page", "Last page", "Close"}));
     }
 
     void tokensAreReplaced_data()
