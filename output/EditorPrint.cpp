@@ -45,11 +45,32 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     , FStarted(QDateTime::currentDateTime())
 {
     const TEditorBuffer source(editor);
-    const QList<TEditorBuffer::TRange> ranges = PrintedRanges(source, selectionOnly);
+    QList<TEditorBuffer::TRange> ranges = PrintedRanges(source, selectionOnly);
+    // The control numbers the lines of the copy from 1: a selection's lines
+    // carry the document's own numbers in their text instead.
+    const bool numbersInText = selectionOnly && FConfig.Lines;
+    QList<QByteArray> numbers;
+    if (numbersInText) {
+        QList<TEditorBuffer::TRange> lines;
+        for (const TEditorBuffer::TRange& range : std::as_const(ranges)) {
+            const long first = source.LineOf(range.Start);
+            const long last = source.LineOf(range.End);
+            for (long line = first; line <= last; ++line) {
+                const TEditorBuffer::TRange piece{std::max(range.Start, source.LineStart(line)),
+                                                  std::min(range.End, source.LineEnd(line))};
+                // A selection that ends at a line's start holds nothing of it.
+                if (line > first && piece.Start == range.End)
+                    break;
+                lines.append(piece);
+                numbers.append(QByteArray::number(qlonglong(line + 1)).rightJustified(5) + "  ");
+            }
+        }
+        ranges = lines;
+    }
     const QByteArray lineBreak = source.LineBreakBytes();
     long length = 0;
-    for (const TEditorBuffer::TRange& range : ranges)
-        length += range.Length() + long(lineBreak.size());
+    for (qsizetype i = 0; i < ranges.size(); ++i)
+        length += ranges[i].Length() + long(lineBreak.size()) + (numbersInText ? long(numbers[i].size()) : 0);
 
     // A view of its own: printing changes the looks and margins of its view,
     // and the lexer belongs to the document, so the editor's is not shared.
@@ -59,6 +80,8 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
         for (qsizetype i = 0; i < ranges.size(); ++i) {
             if (i > 0)
                 loading.Append(lineBreak);
+            if (numbersInText)
+                loading.Append(numbers[i]);
             loading.Append(source.Bytes(ranges[i]));
         }
     }
@@ -68,6 +91,8 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         if (i > 0)
             view.SetStyling(long(lineBreak.size()), TEditorBuffer::DefaultStyle);
+        if (numbersInText)
+            view.SetStyling(long(numbers[i].size()), LineNumberStyle);
         for (const TEditorBuffer::TStyleRun& run : source.StyleRuns(ranges[i]))
             view.SetStyling(run.Length, run.Style);
     }
@@ -82,7 +107,7 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     FView->setTabWidth(editor->tabWidth());
     for (int margin = 0; margin < MarginCount; ++margin)
         FView->setMarginWidth(margin, 0);
-    if (FConfig.Lines) {
+    if (FConfig.Lines && !numbersInText) {
         FView->setMarginType(0, QsciScintilla::NumberMargin);
         FView->setMarginWidth(0, QStringLiteral("00000"));
     }

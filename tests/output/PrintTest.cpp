@@ -150,6 +150,51 @@ private slots:
         TPrintConfig::ResetToDefaults();
     }
 
+    // A selection's lines keep the document's numbers, blocks too.
+    void aSelectionPrintsItsOwnLineNumbers_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("stream") << false
+                                << QStringList{"3 003 of the printed text", "4 Line 004 of the printed text",
+                                               "5 Line 005 of"};
+        QTest::newRow("block") << true << QStringList{"3 003 of", "4 004 of", "5 005 of"};
+    }
+
+    void aSelectionPrintsItsOwnLineNumbers()
+    {
+        QFETCH(bool, block);
+        QFETCH(QStringList, printed);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Lines = true;
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(6));
+        QsciScintilla* editor = module->Editor();
+        if (block) {
+            // Dragged with Alt.
+            const auto point = [editor](int line, int index) {
+                const long position = editor->positionFromLineIndex(line, index);
+                return QPoint(int(editor->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, position)),
+                              int(editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, position)) + 2);
+            };
+            QTest::mousePress(editor->viewport(), Qt::LeftButton, Qt::AltModifier, point(2, 5));
+            QTest::mouseMove(editor->viewport(), point(4, 12));
+            QTest::mouseRelease(editor->viewport(), Qt::LeftButton, Qt::AltModifier, point(4, 12));
+        } else {
+            editor->setSelection(2, 5, 4, 12);
+        }
+        const QString path = PrintToPdf(fixture, QStringLiteral("selected.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintSelectionAction->trigger();
+        QStringList lines;
+        for (const QString& line : TPdfText(path).Lines())
+            if (line.contains(QStringLiteral("00")))
+                lines.append(line.simplified());
+        QCOMPARE(lines, printed);
+        TPrintConfig::ResetToDefaults();
+    }
+
     void coloursAsConfigured_data()
     {
         QTest::addColumn<bool>("color");
