@@ -2031,6 +2031,10 @@
         <source>The printer could not be started.</source>
         <translation>No se pudo iniciar la impresora.</translation>
     </message>
+    <message>
+        <source>No printer can be used: print to a PDF file</source>
+        <translation>No se puede usar ninguna impresora: imprimir en un archivo PDF</translation>
+    </message>
 </context>
 <context>
     <name>TProgramLinkCommands</name>

@@ -1,6 +1,7 @@
 #include "output/PrintPreviewForm.h"
 
 #include "output/EditorPrint.h"
+#include "output/PrintUtils.h"
 
 #include <QActionGroup>
 #include <QGraphicsView>
@@ -12,12 +13,14 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent)
+TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent,
+                                     TDialogsModule* dialogs)
     : QDialog(parent)
     , EditorPrintPreview(new QPrintPreviewWidget(printer, this))
     , StatusPanel(new QLabel)
     , FPrint(print)
     , FPrinter(printer)
+    , FDialogs(dialogs)
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
     setWindowTitle(tr("Tovel Editor - Print preview"));
@@ -53,7 +56,7 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
         return action;
     };
 
-    PrintAction = add(tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { FPrint->Print(FPrinter); });
+    PrintAction = add(tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { TPrintUtils::PrintDirect(*FPrint, FDialogs); });
     auto* zoomGroup = new QActionGroup(this);
     for (const int percent : {25, 50, 100, 200, 400}) {
         QAction* zoom = add(tr("%1%").arg(percent), QKeySequence(), [this, percent] {

@@ -7,6 +7,7 @@ class QLabel;
 class QMenu;
 class QPrintPreviewWidget;
 class QPrinter;
+class TDialogsModule;
 class TEditorPrint;
 
 // The print preview window: the pages of a print run, zoomed and paged
@@ -16,7 +17,8 @@ class TPrintPreviewForm : public QDialog
     Q_OBJECT
 
 public:
-    TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent = nullptr);
+    TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent = nullptr,
+                      TDialogsModule* dialogs = nullptr);
 
     QPrintPreviewWidget* EditorPrintPreview;
     QLabel* StatusPanel;
@@ -41,4 +43,5 @@ private:
 
     TEditorPrint* FPrint;
     QPrinter* FPrinter;
+    TDialogsModule* FDialogs;
 };

@@ -1,4 +1,5 @@
 #include "app/ActionList.h"
+#include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/ManagerModule.h"
 #include "config/PrintConfig.h"
@@ -15,6 +16,8 @@
 #include <QContextMenuEvent>
 #include <QGraphicsView>
 #include <QMenu>
+#include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -280,6 +283,54 @@ private slots:
         fixture.Manager()->MainActions()->UpdateActions();
         fixture.Manager()->PrintCommands()->PrintAction->trigger();
         QCOMPARE(fixture.Answers().Asked(), QStringList{message});
+    }
+
+    // Without a printer the print goes into a PDF file the user names, from
+    // the File menu and from the preview alike; no name, no print.
+    void withoutAPrinterItPrintsToAPdfFile_data()
+    {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("print command") << false << true;
+        QTest::newRow("preview") << true << true;
+        QTest::newRow("no file named") << false << false;
+    }
+
+    void withoutAPrinterItPrintsToAPdfFile()
+    {
+        QFETCH(bool, fromPreview);
+        QFETCH(bool, named);
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(3));
+        // What Qt makes of a machine without printers.
+        TPrintUtils::Printer()->setOutputFormat(QPrinter::PdfFormat);
+        TPrintUtils::Printer()->setOutputFileName(QString());
+        const QString path = fixture.Environment().Home() + QStringLiteral("/chosen.pdf");
+        const QString title = QStringLiteral("No printer can be used: print to a PDF file");
+        fixture.Answers().AnswerChooser(title, named ? QStringList{path} : QStringList{});
+        if (fromPreview) {
+            TEditorPrint print(module->Editor(), module->Caption(), false);
+            TPrintPreviewForm form(&print, TPrintUtils::Printer(), nullptr, fixture.Manager()->DialogsModule());
+            form.PrintAction->trigger();
+        } else {
+            fixture.Manager()->MainActions()->UpdateActions();
+            fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        }
+        QCOMPARE(fixture.Answers().Asked(), QStringList{title});
+        QCOMPARE(QFile::exists(path), named);
+        if (named)
+            QCOMPARE(TextLines(TPdfText(path)), NumberedLines(3).trimmed().split(u'\n'));
+    }
+
+    void theSetupDialogOffersFilesPaperAndRanges()
+    {
+        const std::unique_ptr<QPrintDialog> dialog = TPrintUtils::ConfigDialog(nullptr);
+        for (const QAbstractPrintDialog::PrintDialogOption option :
+             {QAbstractPrintDialog::PrintToFile, QAbstractPrintDialog::PrintShowPageSize,
+              QAbstractPrintDialog::PrintPageRange})
+            QVERIFY2(dialog->testOption(option), qPrintable(QString::number(int(option))));
     }
 
     void whitespaceIsPrintableButNothingIsNot_data()
