@@ -249,7 +249,7 @@ TEditorPrint::TPageEnd TEditorPrint::FormatPage(QPainter& painter, const QRect& 
     return next;
 }
 
-int TEditorPrint::Run(QPainter& painter, QPrinter& printer, int pages)
+int TEditorPrint::Run(QPainter& painter, QPrinter& printer, int pages, const TProgress& progress)
 {
     const bool draw = pages > 0;
     const TEditorBuffer view(FView.get());
@@ -273,20 +273,28 @@ int TEditorPrint::Run(QPainter& painter, QPrinter& printer, int pages)
         if (next.Position <= position.Position)
             break;
         position = next;
+        // Laying out is the first half of the work, drawing the second.
+        if (progress && !progress((draw ? end : 0) + position.Position, 2 * end)) {
+            FCancelled = true;
+            break;
+        }
     }
     return page;
 }
 
-int TEditorPrint::Print(QPrinter* printer)
+int TEditorPrint::Print(QPrinter* printer, const TProgress& progress)
 {
+    FCancelled = false;
     printer->setFullPage(true);
     printer->setDocName(FTitle);
     QPainter painter;
     if (!painter.begin(printer))
         return 0;
-    const int pages = Run(painter, *printer, 0);
-    if (pages > 0)
-        Run(painter, *printer, pages);
+    int pages = Run(painter, *printer, 0, progress);
+    if (pages > 0 && !FCancelled)
+        pages = Run(painter, *printer, pages, progress);
+    if (FCancelled)
+        printer->abort();
     painter.end();
     return pages;
 }

@@ -37,7 +37,7 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
     layout->addWidget(statusBar);
 
     connect(EditorPrintPreview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* previewPrinter) { FPrint->Print(previewPrinter); });
+            [this](QPrinter* previewPrinter) { TPrintUtils::PrintWithProgress(*FPrint, previewPrinter, this); });
     connect(EditorPrintPreview, &QPrintPreviewWidget::previewChanged, this, &TPrintPreviewForm::UpdateCaption);
     if (auto* view = EditorPrintPreview->findChild<QGraphicsView*>())
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &TPrintPreviewForm::UpdateCaption);

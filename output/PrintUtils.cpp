@@ -10,9 +10,13 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QStandardPaths>
+
+#include <malloc.h>
 
 QPrinter* TPrintUtils::Printer()
 {
@@ -68,10 +72,38 @@ void TPrintUtils::PrintDirect(TEditorPrint& print, TDialogsModule* dialogs)
     }
     // Qt refuses to start a printer that went away, or a file it cannot
     // write, and says nothing.
-    if (print.Print(printer) == 0 && printer->printerState() == QPrinter::Error)
+    const int pages = PrintWithProgress(print, printer, QApplication::activeWindow());
+    if (pages == 0 && !print.Cancelled() && printer->printerState() == QPrinter::Error)
         TI18nModule::Instance()->ShowError(
             QCoreApplication::translate("TPrintUtils", "Sorry, an error occur: \"%1\"")
                 .arg(QCoreApplication::translate("TPrintUtils", "The printer could not be started.")));
+}
+
+int TPrintUtils::PrintWithProgress(TEditorPrint& print, QPrinter* printer, QWidget* parent)
+{
+    // The window repaints and Cancel works while the pages are laid out.
+    QProgressDialog progress(QCoreApplication::translate("TPrintUtils", "Printing %1...").arg(print.Title()),
+                             QCoreApplication::translate("TPrintUtils", "Cancel"), 0, 1000, parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    const int pages = print.Print(printer, [&](long done, long total) {
+        if (sinceShown.elapsed() >= 50) {
+            progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
+            sinceShown.restart();
+        }
+        return !progress.wasCanceled();
+    });
+    progress.reset();
+    return pages;
+}
+
+void TPrintUtils::PreviewClosed()
+{
+    // A preview holds every page drawn; once freed, the allocator would keep
+    // that memory for the process.
+    malloc_trim(0);
 }
 
 void TPrintUtils::PreparePrintTask(QsciScintilla* editor, const QString& title, int mode, bool selectionOnly,
@@ -84,8 +116,11 @@ void TPrintUtils::PreparePrintTask(QsciScintilla* editor, const QString& title, 
         PrintDirect(print, dialogs);
         return;
     }
-    TPrintPreviewForm form(&print, Printer(), QApplication::activeWindow(), dialogs);
-    form.exec();
+    {
+        TPrintPreviewForm form(&print, Printer(), QApplication::activeWindow(), dialogs);
+        form.exec();
+    }
+    PreviewClosed();
 }
 
 void TPrintUtils::PreviewFromOptions(QsciScintilla* editor)

@@ -31,6 +31,11 @@ public:
     // Prints every page of `print` on the printer, or into a PDF file when
     // no printer can be used.
     static void PrintDirect(TEditorPrint& print, TDialogsModule* dialogs);
+    // Prints with a progress window and Cancel once the run takes long; the
+    // number of pages, or 0 when it could not start.
+    static int PrintWithProgress(TEditorPrint& print, QPrinter* printer, QWidget* parent);
+    // Hands the memory of a closed preview's pages back to the system.
+    static void PreviewClosed();
     // Whether the printer leads anywhere: a printer that exists, or a file.
     static bool CanPrint(const QPrinter& printer);
     static void PreviewFromOptions(QsciScintilla* editor);

@@ -333,6 +333,36 @@ private slots:
             QVERIFY2(dialog->testOption(option), qPrintable(QString::number(int(option))));
     }
 
+    // A run tells its progress up to the whole, and stops when told to.
+    void aPrintRunReportsProgressAndStops()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(600));
+        TEditorPrint print(module->Editor(), module->Caption(), false);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fixture.Environment().Home() + QStringLiteral("/progress.pdf"));
+        QList<long> done;
+        long whole = 0;
+        const int pages = print.Print(&printer, [&](long now, long total) {
+            done.append(now);
+            whole = total;
+            return true;
+        });
+        QVERIFY2(pages >= 10, qPrintable(QString::number(pages)));
+        QVERIFY(!print.Cancelled());
+        QCOMPARE(done.size(), 2 * pages);
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        QCOMPARE(done.back(), whole);
+
+        int calls = 0;
+        QVERIFY(print.Print(&printer, [&](long, long) { return ++calls < 3; }) < pages);
+        QVERIFY(print.Cancelled());
+        QCOMPARE(calls, 3);
+    }
+
     void whitespaceIsPrintableButNothingIsNot_data()
     {
         QTest::addColumn<QString>("text");
