@@ -132,7 +132,8 @@ void PrintPreview(benchmark::State& state)
         const TPeakMemory peak;
         {
             TEditorPrint print(&editor, QStringLiteral("bench.cpp"), false);
-            TPrintPreviewForm form(&print, TPrintUtils::Printer());
+            const std::unique_ptr<QPrinter> printer = TPrintUtils::PreviewPrinter();
+            TPrintPreviewForm form(&print, printer.get());
             form.EditorPrintPreview->updatePreview();
             pages = form.EditorPrintPreview->pageCount();
             peakMb = peak.ExtraMb();

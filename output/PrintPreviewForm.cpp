@@ -19,7 +19,6 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
     , EditorPrintPreview(new QPrintPreviewWidget(printer, this))
     , StatusPanel(new QLabel)
     , FPrint(print)
-    , FPrinter(printer)
     , FDialogs(dialogs)
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));

@@ -42,6 +42,5 @@ private:
     void ShowPopup(QWidget* widget, const QPoint& pos);
 
     TEditorPrint* FPrint;
-    QPrinter* FPrinter;
     TDialogsModule* FDialogs;
 };

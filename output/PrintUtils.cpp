@@ -99,6 +99,15 @@ int TPrintUtils::PrintWithProgress(TEditorPrint& print, QPrinter* printer, QWidg
     return pages;
 }
 
+std::unique_ptr<QPrinter> TPrintUtils::PreviewPrinter()
+{
+    auto printer = std::make_unique<QPrinter>();
+    if (Printer()->outputFormat() == QPrinter::NativeFormat && CanPrint(*Printer()))
+        printer->setPrinterName(Printer()->printerName());
+    printer->setPageLayout(Printer()->pageLayout());
+    return printer;
+}
+
 void TPrintUtils::PreviewClosed()
 {
     // A preview holds every page drawn; once freed, the allocator would keep
@@ -117,7 +126,8 @@ void TPrintUtils::PreparePrintTask(QsciScintilla* editor, const QString& title, 
         return;
     }
     {
-        TPrintPreviewForm form(&print, Printer(), QApplication::activeWindow(), dialogs);
+        const std::unique_ptr<QPrinter> printer = PreviewPrinter();
+        TPrintPreviewForm form(&print, printer.get(), QApplication::activeWindow(), dialogs);
         form.exec();
     }
     PreviewClosed();

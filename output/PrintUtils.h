@@ -34,6 +34,9 @@ public:
     // Prints with a progress window and Cancel once the run takes long; the
     // number of pages, or 0 when it could not start.
     static int PrintWithProgress(TEditorPrint& print, QPrinter* printer, QWidget* parent);
+    // A printer of its own for one preview, with the paper of the printer:
+    // a printer keeps the pages of the last preview made on it.
+    static std::unique_ptr<QPrinter> PreviewPrinter();
     // Hands the memory of a closed preview's pages back to the system.
     static void PreviewClosed();
     // Whether the printer leads anywhere: a printer that exists, or a file.
