@@ -16,7 +16,9 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
+#ifdef __GLIBC__
 #include <malloc.h>
+#endif
 
 QPrinter* TPrintUtils::Printer()
 {
@@ -112,7 +114,9 @@ void TPrintUtils::PreviewClosed()
 {
     // A preview holds every page drawn; once freed, the allocator would keep
     // that memory for the process.
+#ifdef __GLIBC__
     malloc_trim(0);
+#endif
 }
 
 void TPrintUtils::PreparePrintTask(QsciScintilla* editor, const QString& title, int mode, bool selectionOnly,
