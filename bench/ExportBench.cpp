@@ -1,9 +1,15 @@
 // Exporting a whole 10 MB C++ document with its colours: reading the style
 // runs, and each format written to a string (PDF to a file: it lays out and
 // paints every page). PDF also on 2 MB of C indented by spaces or by
-// tabs, timed by the wall clock and the whole process's CPU.
+// tabs, timed by the wall clock and the whole process's CPU. The print
+// preview of the 10 MB document: its pages laid out, the memory it takes
+// and what stays taken once it is closed.
+#include "bench/PeakMemory.h"
+#include "output/EditorPrint.h"
 #include "output/ExporterUtils.h"
 #include "output/PdfExporter.h"
+#include "output/PrintPreviewForm.h"
+#include "output/PrintUtils.h"
 #include "output/StyledText.h"
 #include "syntax/Highlighter.h"
 #include "syntax/SyntaxModule.h"
@@ -11,6 +17,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
 #include <QFileInfo>
+#include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -114,6 +121,31 @@ void ExportPdf(benchmark::State& state, const char* sample)
     state.counters["pdf_bytes"] = double(QFileInfo(path).size());
 }
 
+void PrintPreview(benchmark::State& state)
+{
+    QsciScintilla& editor = Editor();
+    int pages = 0;
+    double peakMb = 0;
+    double keptMb = 0;
+    for (auto _ : state) {
+        const long startKb = StatusKb("VmRSS:");
+        const TPeakMemory peak;
+        {
+            TEditorPrint print(&editor, QStringLiteral("bench.cpp"), false);
+            const std::unique_ptr<QPrinter> printer = TPrintUtils::PreviewPrinter();
+            TPrintPreviewForm form(&print, printer.get());
+            form.EditorPrintPreview->updatePreview();
+            pages = form.EditorPrintPreview->pageCount();
+            peakMb = peak.ExtraMb();
+        }
+        TPrintUtils::PreviewClosed();
+        keptMb = double(StatusKb("VmRSS:") - startKb) / 1024.0;
+    }
+    state.counters["pages"] = pages;
+    state.counters["peak_MB"] = peakMb;
+    state.counters["kept_MB"] = keptMb;
+}
+
 } // namespace
 
 BENCHMARK(ReadStyledText)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -125,6 +157,7 @@ BENCHMARK_CAPTURE(ExportPdf, Spaces, CppSample)
     ->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK_CAPTURE(ExportPdf, Tabs, TabbedCSample)
     ->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(PrintPreview)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char** argv)
 {

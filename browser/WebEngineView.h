@@ -6,9 +6,11 @@
 
 class QTemporaryFile;
 class QWebEngineView;
+class TFolderGuard;
 
 // The browser view on Qt WebEngine: no context menu, no frame, and files
-// dropped on it are not opened as pages.
+// dropped on it are not opened as pages. A confined view has a profile of its
+// own that serves the files of one folder and reaches nothing else.
 class TWebEngineView : public TBrowserView
 {
 public:
@@ -19,11 +21,16 @@ public:
     void LoadHtml(const QString& html, const QUrl& baseUrl) override;
     void GoBack() override;
     void GoForward() override;
+    void ConfineTo(const QString& folder) override;
     QUrl Url() const override;
     void RunScript(const QString& script, std::function<void(const QVariant&)> done) override;
 
 private:
+    void ConnectPage();
+
     QWebEngineView* FView;
+    // Set once the view is confined to a folder.
+    std::unique_ptr<TFolderGuard> FGuard;
     // A page too large to be handed over directly is shown from here.
     std::unique_ptr<QTemporaryFile> FLargePage;
 };

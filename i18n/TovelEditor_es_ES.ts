@@ -2107,6 +2107,18 @@
         <source>The printer could not be started.</source>
         <translation>No se pudo iniciar la impresora.</translation>
     </message>
+    <message>
+        <source>No printer can be used: print to a PDF file</source>
+        <translation>No se puede usar ninguna impresora: imprimir en un archivo PDF</translation>
+    </message>
+    <message>
+        <source>Printing %1...</source>
+        <translation>Imprimiendo %1...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>TProgramLinkCommands</name>

@@ -20,6 +20,9 @@ public:
     virtual void GoBack() = 0;
     virtual void GoForward() = 0;
     virtual QUrl Url() const = 0;
+    // From now on pages may read local files under `folder` only, and
+    // nothing from the network: a previewed document is not trusted.
+    virtual void ConfineTo(const QString& folder) = 0;
     // Runs `script` in the page and hands its result to `done`.
     virtual void RunScript(const QString& script, std::function<void(const QVariant&)> done) = 0;
 

@@ -138,6 +138,7 @@ void TDocumentPreview::UpdateEditorPreview()
     }
 
     const QString path = current->FilePath();
+    FPreviewBrowser->ConfineTo(QFileInfo(path).absolutePath());
     if (IsMarkdown(path))
         FPreviewBrowser->LoadHtml(TMarkdownUtils::GetMarkdownTemplate(current->Editor()->text()),
                                   QUrl::fromLocalFile(QFileInfo(path).absolutePath() + u'/'));

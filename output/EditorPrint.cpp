@@ -45,11 +45,32 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     , FStarted(QDateTime::currentDateTime())
 {
     const TEditorBuffer source(editor);
-    const QList<TEditorBuffer::TRange> ranges = PrintedRanges(source, selectionOnly);
+    QList<TEditorBuffer::TRange> ranges = PrintedRanges(source, selectionOnly);
+    // The control numbers the lines of the copy from 1: a selection's lines
+    // carry the document's own numbers in their text instead.
+    const bool numbersInText = selectionOnly && FConfig.Lines;
+    QList<QByteArray> numbers;
+    if (numbersInText) {
+        QList<TEditorBuffer::TRange> lines;
+        for (const TEditorBuffer::TRange& range : std::as_const(ranges)) {
+            const long first = source.LineOf(range.Start);
+            const long last = source.LineOf(range.End);
+            for (long line = first; line <= last; ++line) {
+                const TEditorBuffer::TRange piece{std::max(range.Start, source.LineStart(line)),
+                                                  std::min(range.End, source.LineEnd(line))};
+                // A selection that ends at a line's start holds nothing of it.
+                if (line > first && piece.Start == range.End)
+                    break;
+                lines.append(piece);
+                numbers.append(QByteArray::number(qlonglong(line + 1)).rightJustified(5) + "  ");
+            }
+        }
+        ranges = lines;
+    }
     const QByteArray lineBreak = source.LineBreakBytes();
     long length = 0;
-    for (const TEditorBuffer::TRange& range : ranges)
-        length += range.Length() + long(lineBreak.size());
+    for (qsizetype i = 0; i < ranges.size(); ++i)
+        length += ranges[i].Length() + long(lineBreak.size()) + (numbersInText ? long(numbers[i].size()) : 0);
 
     // A view of its own: printing changes the looks and margins of its view,
     // and the lexer belongs to the document, so the editor's is not shared.
@@ -59,6 +80,8 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
         for (qsizetype i = 0; i < ranges.size(); ++i) {
             if (i > 0)
                 loading.Append(lineBreak);
+            if (numbersInText)
+                loading.Append(numbers[i]);
             loading.Append(source.Bytes(ranges[i]));
         }
     }
@@ -68,6 +91,8 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     for (qsizetype i = 0; i < ranges.size(); ++i) {
         if (i > 0)
             view.SetStyling(long(lineBreak.size()), TEditorBuffer::DefaultStyle);
+        if (numbersInText)
+            view.SetStyling(long(numbers[i].size()), LineNumberStyle);
         for (const TEditorBuffer::TStyleRun& run : source.StyleRuns(ranges[i]))
             view.SetStyling(run.Length, run.Style);
     }
@@ -82,7 +107,7 @@ TEditorPrint::TEditorPrint(QsciScintilla* editor, const QString& title, bool sel
     FView->setTabWidth(editor->tabWidth());
     for (int margin = 0; margin < MarginCount; ++margin)
         FView->setMarginWidth(margin, 0);
-    if (FConfig.Lines) {
+    if (FConfig.Lines && !numbersInText) {
         FView->setMarginType(0, QsciScintilla::NumberMargin);
         FView->setMarginWidth(0, QStringLiteral("00000"));
     }
@@ -158,39 +183,118 @@ void TEditorPrint::DrawHeaderAndFooter(QPainter& painter, const TPageRects& rect
     painter.restore();
 }
 
-int TEditorPrint::Run(QPainter& painter, QPrinter& printer, int pages)
+int TEditorPrint::RowHeight(QPainter& painter, const QRect& body) const
+{
+    // The smallest area that takes the first row.
+    const TEditorBuffer view(FView.get());
+    int low = 1;
+    int high = body.height();
+    if (view.FormatRange(false, &painter, QRect(body.left(), 0, body.width(), high), 0, 0) <= 0)
+        return 0;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (view.FormatRange(false, &painter, QRect(body.left(), 0, body.width(), middle), 0, 0) > 0)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+int TEditorPrint::RowsBefore(QPainter& painter, const QRect& body, int rowHeight, long position, int most) const
+{
+    const TEditorBuffer view(FView.get());
+    const long lineStart = view.LineStart(view.LineOf(position));
+    int low = 1;
+    int high = std::max(most, 1);
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QRect area(body.left(), 0, body.width(), middle * rowHeight);
+        if (view.FormatRange(false, &painter, area, lineStart, lineStart) >= position)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+TEditorPrint::TPageEnd TEditorPrint::FormatPage(QPainter& painter, const QRect& body, int rowHeight,
+                                                const TPageEnd& start, bool draw) const
+{
+    const TEditorBuffer view(FView.get());
+    const long end = view.Length();
+    const long line = view.LineOf(start.Position);
+    TPageEnd next;
+    if (start.Rows == 0) {
+        next.Position = view.FormatRange(draw, &painter, body, start.Position, end);
+    } else {
+        // A page that starts inside a wrapped line is drawn right, but the
+        // control then counts the rows of the earlier pages once more and its
+        // next position skips text. Measured instead from the line's start,
+        // its earlier rows above the page.
+        if (draw)
+            view.FormatRange(true, &painter, body, start.Position, end);
+        const QRect area(body.left(), body.top() - start.Rows * rowHeight, body.width(),
+                         body.height() + start.Rows * rowHeight);
+        next.Position = view.FormatRange(false, &painter, area, view.LineStart(line), end);
+    }
+    const long nextLine = view.LineOf(next.Position);
+    const int pageRows = body.height() / rowHeight;
+    if (next.Position >= end || next.Position == view.LineStart(nextLine))
+        next.Rows = 0;
+    else if (nextLine == line)
+        next.Rows = start.Rows + pageRows;
+    else
+        next.Rows = RowsBefore(painter, body, rowHeight, next.Position, pageRows);
+    return next;
+}
+
+int TEditorPrint::Run(QPainter& painter, QPrinter& printer, int pages, const TProgress& progress)
 {
     const bool draw = pages > 0;
     const TEditorBuffer view(FView.get());
     const long end = view.Length();
-    long position = 0;
+    TPageEnd position;
     int page = 0;
-    while (position < end) {
+    int rowHeight = 0;
+    while (position.Position < end) {
         ++page;
         if (draw && page > 1)
             printer.newPage();
         const TPageRects rects = Rects(printer, page);
         if (draw)
             DrawHeaderAndFooter(painter, rects, page, pages);
-        const long next = view.FormatRange(draw, &painter, rects.Body, position, end);
+        if (rowHeight == 0)
+            rowHeight = RowHeight(painter, rects.Body);
         // A page too small for a single line would never end.
-        if (next <= position)
+        if (rowHeight == 0)
+            break;
+        const TPageEnd next = FormatPage(painter, rects.Body, rowHeight, position, draw);
+        if (next.Position <= position.Position)
             break;
         position = next;
+        // Laying out is the first half of the work, drawing the second.
+        if (progress && !progress((draw ? end : 0) + position.Position, 2 * end)) {
+            FCancelled = true;
+            break;
+        }
     }
     return page;
 }
 
-int TEditorPrint::Print(QPrinter* printer)
+int TEditorPrint::Print(QPrinter* printer, const TProgress& progress)
 {
+    FCancelled = false;
     printer->setFullPage(true);
     printer->setDocName(FTitle);
     QPainter painter;
     if (!painter.begin(printer))
         return 0;
-    const int pages = Run(painter, *printer, 0);
-    if (pages > 0)
-        Run(painter, *printer, pages);
+    int pages = Run(painter, *printer, 0, progress);
+    if (pages > 0 && !FCancelled)
+        pages = Run(painter, *printer, pages, progress);
+    if (FCancelled)
+        printer->abort();
     painter.end();
     return pages;
 }

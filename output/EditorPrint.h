@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -30,7 +31,12 @@ public:
 
     // Prints every page on `printer` (which may be a preview's); the number
     // of pages, or 0 when the printer could not be started.
-    int Print(QPrinter* printer);
+    // `progress` hears of the work done out of the total, now and then, and
+    // stops the run by answering false.
+    using TProgress = std::function<bool(long done, long total)>;
+    int Print(QPrinter* printer, const TProgress& progress = {});
+    // Whether the last run was stopped before its end.
+    bool Cancelled() const { return FCancelled; }
 
     // The header or footer text for one page, its tokens replaced.
     static QString ExpandTokens(const QString& text, int page, int pages, const QDateTime& now);
@@ -48,8 +54,21 @@ private:
     };
 
     TPageRects Rects(const QPrinter& printer, int page) const;
+    // The height of one printed row; 0 when none fits on the page.
+    int RowHeight(QPainter& painter, const QRect& body) const;
+    // Where a page begins: a position, and the rows of its line printed before.
+    struct TPageEnd
+    {
+        long Position = 0;
+        int Rows = 0;
+    };
+    // How many rows of its line come before `position`, inside a wrapped
+    // line; `most` at most.
+    int RowsBefore(QPainter& painter, const QRect& body, int rowHeight, long position, int most) const;
+    // Lays out (and draws) one page; where the next begins.
+    TPageEnd FormatPage(QPainter& painter, const QRect& body, int rowHeight, const TPageEnd& start, bool draw) const;
     // Lays out (and when `pages` is known, draws) every page; the page count.
-    int Run(QPainter& painter, QPrinter& printer, int pages);
+    int Run(QPainter& painter, QPrinter& printer, int pages, const TProgress& progress);
     void DrawHeaderAndFooter(QPainter& painter, const TPageRects& rects, int page, int pages) const;
 
     std::unique_ptr<QsciScintilla> FView;
@@ -57,4 +76,5 @@ private:
     TPrintConfig::TValues FConfig;
     QFont FFont;
     QDateTime FStarted;
+    bool FCancelled = false;
 };

@@ -9,9 +9,11 @@ QString TMarkdownUtils::GetMarkdownTemplate(const QString& markdown)
         return markdown;
     const QString page = QString::fromUtf8(resource.readAll());
     // The template holds the placeholder once; the text that replaces it
-    // stays as it is, even where it holds "[CONTENT]" itself.
+    // stays as it is, even where it holds "[CONTENT]" itself. Escaped, the
+    // parser gets the text as written: "<" and "&" in code stay themselves,
+    // and HTML in the text is still the parser's to pass on.
     const qsizetype at = page.indexOf(QStringLiteral("[CONTENT]"));
     if (at < 0)
         return page;
-    return page.left(at) + markdown + page.mid(at + 9);
+    return page.left(at) + markdown.toHtmlEscaped() + page.mid(at + 9);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ActionList.h"
 #include "app/CommandIds.h"
+#include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/MainForm.h"
 #include "app/ManagerModule.h"
@@ -63,5 +64,6 @@ void TPrintCommands::PrintActionsUpdate()
 void TPrintCommands::PrintCurrent(int mode, bool selectionOnly)
 {
     if (TEditorModule* current = FManager->CurrentModule())
-        TPrintUtils::PreparePrintTask(current->Editor(), current->Caption(), mode, selectionOnly);
+        TPrintUtils::PreparePrintTask(current->Editor(), current->Caption(), mode, selectionOnly,
+                                      FManager->DialogsModule());
 }

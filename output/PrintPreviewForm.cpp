@@ -1,22 +1,25 @@
 #include "output/PrintPreviewForm.h"
 
 #include "output/EditorPrint.h"
+#include "output/PrintUtils.h"
 
 #include <QActionGroup>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPrintPreviewWidget>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent)
+TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent,
+                                     TDialogsModule* dialogs)
     : QDialog(parent)
     , EditorPrintPreview(new QPrintPreviewWidget(printer, this))
     , StatusPanel(new QLabel)
     , FPrint(print)
-    , FPrinter(printer)
+    , FDialogs(dialogs)
 {
     setObjectName(QStringLiteral("PrintPreviewForm"));
     setWindowTitle(tr("Tovel Editor - Print preview"));
@@ -33,7 +36,7 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
     layout->addWidget(statusBar);
 
     connect(EditorPrintPreview, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* previewPrinter) { FPrint->Print(previewPrinter); });
+            [this](QPrinter* previewPrinter) { TPrintUtils::PrintWithProgress(*FPrint, previewPrinter, this); });
     connect(EditorPrintPreview, &QPrintPreviewWidget::previewChanged, this, &TPrintPreviewForm::UpdateCaption);
     if (auto* view = EditorPrintPreview->findChild<QGraphicsView*>())
         connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, &TPrintPreviewForm::UpdateCaption);
@@ -52,7 +55,7 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
         return action;
     };
 
-    PrintAction = add(tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { FPrint->Print(FPrinter); });
+    PrintAction = add(tr("Print"), QKeySequence(Qt::CTRL | Qt::Key_I), [this] { TPrintUtils::PrintDirect(*FPrint, FDialogs); });
     auto* zoomGroup = new QActionGroup(this);
     for (const int percent : {25, 50, 100, 200, 400}) {
         QAction* zoom = add(tr("%1%").arg(percent), QKeySequence(), [this, percent] {
@@ -77,11 +80,23 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
                          [this] { GoToPage(EditorPrintPreview->pageCount()); });
     CloseAction = add(tr("Close"), QKeySequence(), [this] { reject(); });
 
-    EditorPrintPreview->setContextMenuPolicy(Qt::ActionsContextMenu);
-    EditorPrintPreview->addActions({PrintAction, separator()});
-    EditorPrintPreview->addActions(ZoomActions);
-    EditorPrintPreview->addActions({separator(), PageWidthAction, WholePageAction, separator(), FirstPageAction,
-                                    NextPageAction, PreviousPageAction, LastPageAction, separator(), CloseAction});
+    EditorPrintPreviewPopup = new QMenu(this);
+    EditorPrintPreviewPopup->setObjectName(QStringLiteral("EditorPrintPreviewPopup"));
+    EditorPrintPreviewPopup->addActions({PrintAction, separator()});
+    EditorPrintPreviewPopup->addActions(ZoomActions);
+    EditorPrintPreviewPopup->addActions({separator(), PageWidthAction, WholePageAction, separator(), FirstPageAction,
+                                         NextPageAction, PreviousPageAction, LastPageAction, separator(),
+                                         CloseAction});
+    // The pages are shown by a view inside the preview, which takes the
+    // right click and the menu key for itself.
+    QList<QWidget*> surfaces{EditorPrintPreview};
+    if (auto* view = EditorPrintPreview->findChild<QGraphicsView*>())
+        surfaces << view << view->viewport();
+    for (QWidget* surface : surfaces) {
+        surface->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(surface, &QWidget::customContextMenuRequested, this,
+                [this, surface](const QPoint& pos) { ShowPopup(surface, pos); });
+    }
 
     EditorPrintPreview->setZoomMode(QPrintPreviewWidget::CustomZoom);
     EditorPrintPreview->setZoomFactor(1.0);
@@ -90,6 +105,11 @@ TPrintPreviewForm::TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWi
         const QRect area = parent->window()->geometry();
         move(area.center() - rect().center());
     }
+}
+
+void TPrintPreviewForm::ShowPopup(QWidget* widget, const QPoint& pos)
+{
+    EditorPrintPreviewPopup->popup(widget->mapToGlobal(pos));
 }
 
 void TPrintPreviewForm::GoToPage(int page)

@@ -4,8 +4,10 @@
 
 class QAction;
 class QLabel;
+class QMenu;
 class QPrintPreviewWidget;
 class QPrinter;
+class TDialogsModule;
 class TEditorPrint;
 
 // The print preview window: the pages of a print run, zoomed and paged
@@ -15,7 +17,8 @@ class TPrintPreviewForm : public QDialog
     Q_OBJECT
 
 public:
-    TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent = nullptr);
+    TPrintPreviewForm(TEditorPrint* print, QPrinter* printer, QWidget* parent = nullptr,
+                      TDialogsModule* dialogs = nullptr);
 
     QPrintPreviewWidget* EditorPrintPreview;
     QLabel* StatusPanel;
@@ -29,13 +32,15 @@ public:
     QAction* PreviousPageAction;
     QAction* LastPageAction;
     QAction* CloseAction;
+    QMenu* EditorPrintPreviewPopup;
 
     // "Tovel Editor - Print preview - Showing page 1 of 3".
     void UpdateCaption();
 
 private:
     void GoToPage(int page);
+    void ShowPopup(QWidget* widget, const QPoint& pos);
 
     TEditorPrint* FPrint;
-    QPrinter* FPrinter;
+    TDialogsModule* FDialogs;
 };

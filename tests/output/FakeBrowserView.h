@@ -22,12 +22,14 @@ public:
     }
     void GoBack() override { Visited.append(QUrl(QStringLiteral("back:"))); }
     void GoForward() override { Visited.append(QUrl(QStringLiteral("forward:"))); }
+    void ConfineTo(const QString& folder) override { Folder = folder; }
     QUrl Url() const override { return Visited.isEmpty() ? QUrl() : Visited.back(); }
     void RunScript(const QString&, std::function<void(const QVariant&)> done) override { done(QVariant()); }
 
     QList<QUrl> Visited;
     QString Html;
     QUrl BaseUrl;
+    QString Folder;
     int HtmlLoads = 0;
 };
 

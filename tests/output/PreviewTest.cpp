@@ -21,7 +21,9 @@
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QSplitter>
+#include <QTcpServer>
 #include <QTest>
 
 #include <unistd.h>
@@ -96,7 +98,7 @@ private slots:
     {
         const QString page = TMarkdownUtils::GetMarkdownTemplate(QStringLiteral("about [CONTENT] & <i>x</i>"));
         QVERIFY(page.startsWith(QStringLiteral("<!doctype html>")));
-        QVERIFY(page.contains(QStringLiteral("<div id=\"content\">about [CONTENT] & <i>x</i></div>")));
+        QVERIFY(page.contains(QStringLiteral("<div id=\"content\">about [CONTENT] &amp; &lt;i&gt;x&lt;/i&gt;</div>")));
         QCOMPARE(page.count(QStringLiteral("[CONTENT]")), 1);
         // The parser is inside the page, not fetched from anywhere.
         QVERIFY(page.contains(QStringLiteral("marked")));
@@ -293,6 +295,97 @@ private slots:
         // The image may arrive after the page.
         QTRY_VERIFY_WITH_TIMEOUT((result = Evaluate(browser, script)).endsWith(QStringLiteral("3x2")), 20000);
         QCOMPARE(result, QStringLiteral("Title <em>here</em>|3x2"));
+    }
+
+    // Code shows the characters written; HTML in the text still renders.
+    void markdownCodeKeepsItsCharacters()
+    {
+        AllowWebEngine();
+        TEditorFixture fixture;
+        fixture.Start();
+        fixture.Open(fixture.Environment().WriteFile(
+            "code.md", "Inline `x<y && a>b` here.\n\n```\nif (a < b && c > d) { s = \"&lt;\"; }\n```\n\n"
+                       "<b>bold</b> &amp; 1 < 2\n"));
+        TBrowserView* browser = fixture.Manager()->DocumentPreview()->PreviewBrowser();
+        QVERIFY(browser);
+        bool loaded = false;
+        browser->LoadFinished = [&loaded](bool ok) { loaded = ok; };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        const QString script = QStringLiteral(
+            "var c = document.querySelectorAll('#content code');"
+            "var b = document.querySelector('#content b');"
+            "[c.length, c[0] && c[0].textContent, c[1] && c[1].textContent, b && b.textContent,"
+            " document.querySelectorAll('#content p')[1].textContent].join('|')");
+        QCOMPARE(Evaluate(browser, script),
+                 QStringLiteral("2|x<y && a>b|if (a < b && c > d) { s = \"&lt;\"; }\n|bold|bold & 1 < 2"));
+    }
+
+    // A previewed document shows its own style sheet, but its scripts and
+    // frames reach no other file and nothing on the network.
+    void aHostileDocumentReadsNothingOutsideItsFolder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("HTML file") << "docs/page.html";
+        QTest::newRow("Markdown file") << "docs/notes.md";
+    }
+
+    void aHostileDocumentReadsNothingOutsideItsFolder()
+    {
+        QFETCH(QString, name);
+        AllowWebEngine();
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        int connections = 0;
+        connect(&server, &QTcpServer::newConnection, &server, [&] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                ++connections;
+                socket->close();
+            }
+        });
+        TEditorFixture fixture;
+        fixture.Start();
+        TTestEnvironment& environment = fixture.Environment();
+        const QString secret = environment.WriteFile(QStringLiteral("secret.txt"), "SECRET-OUTSIDE");
+        const QString outside = environment.WriteFile(
+            QStringLiteral("outside.html"), "<script>parent.postMessage('outside page ran', '*')</script>");
+        environment.WriteFile(QStringLiteral("docs/style.css"), "#mark { color: rgb(1, 2, 3); }");
+        const QString remote = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
+        const QString page =
+            QStringLiteral(
+                "<link rel=\"stylesheet\" href=\"style.css\"><p id=\"mark\">mark</p>\n"
+                "<iframe src=\"%1\"></iframe><iframe src=\"file:///etc/hostname\"></iframe>\n"
+                "<img src=\"%2img.png\">\n"
+                // A script of the page, even where the Markdown parser hands on only HTML.
+                "<img src=\"missing.png\" onerror=\"window.found = []; "
+                "addEventListener('message', function (e) { found.push(e.data); }); "
+                "['%3', 'file:///etc/passwd', '%2data'].forEach(function (url) { "
+                "try { var x = new XMLHttpRequest(); x.open('GET', url, false); x.send(); "
+                "if (x.responseText) found.push(x.responseText); } catch (e) {} "
+                "fetch(url).then(function (r) { return r.text(); }).then(function (t) { found.push(t); }, "
+                "function () {}); });\">\n")
+                .arg(QUrl::fromLocalFile(outside).toString(), remote, QUrl::fromLocalFile(secret).toString());
+        fixture.Open(environment.WriteFile(name, page.toUtf8()));
+        TBrowserView* browser = fixture.Manager()->DocumentPreview()->PreviewBrowser();
+        QVERIFY(browser);
+        bool loaded = false;
+        browser->LoadFinished = [&loaded](bool ok) { loaded = ok; };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Evaluate(browser, QStringLiteral("getComputedStyle(document.getElementById('mark')).color")),
+            QStringLiteral("rgb(1, 2, 3)"), 10000);
+        // Time for the frames, requests and messages to arrive if they could.
+        QTest::qWait(1500);
+        QCOMPARE(Evaluate(browser, QStringLiteral("JSON.stringify(window.found)")), QStringLiteral("[]"));
+        QCOMPARE(connections, 0);
+
+        // Not the program's menu either.
+        QSignalSpy programMenu(fixture.Manager()->ManagerForm(), &QWidget::customContextMenuRequested);
+        QWidget* inner = browser;
+        while (QWidget* child = inner->findChild<QWidget*>())
+            inner = child;
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), inner->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(inner, &click);
+        QCOMPARE(programMenu.count(), 0);
     }
 };
 

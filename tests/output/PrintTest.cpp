@@ -1,4 +1,5 @@
 #include "app/ActionList.h"
+#include "app/DialogsModule.h"
 #include "app/EditorModule.h"
 #include "app/ManagerModule.h"
 #include "config/PrintConfig.h"
@@ -12,6 +13,11 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QGraphicsView>
+#include <QMenu>
+#include <QFile>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -78,6 +84,51 @@ private slots:
         TPrintConfig::ResetToDefaults();
     }
 
+    // Lines that wrap over several pages: every character reaches the paper,
+    // and the short line after each one too.
+    void longLinesPrintCompletely_data()
+    {
+        QTest::addColumn<QString>("line");
+        const auto words = [](int count) {
+            QStringList words;
+            for (int i = 1; i <= count; ++i)
+                words.append(QStringLiteral("w%1").arg(i, 5, 10, QChar(u'0')));
+            return words.join(u' ');
+        };
+        QString unbroken;
+        for (int i = 0; i < 5000; ++i)
+            unbroken.append(QChar(u'a' + i % 26));
+        QTest::newRow("2 000 words") << words(2000);
+        QTest::newRow("5 000 characters without spaces") << unbroken;
+        QTest::newRow("longer than 10 pages") << words(9000);
+    }
+
+    void longLinesPrintCompletely()
+    {
+        QFETCH(QString, line);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Header.clear();
+        TPrintConfig::Values.Footer.clear();
+        const QString text = QStringLiteral("first\n") + line + QStringLiteral("\nshort after it\n") + line
+                             + QStringLiteral("\nthe last line\n");
+        fixture.Manager()->CurrentModule()->SetText(text);
+        const QString path = PrintToPdf(fixture, QStringLiteral("long.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        const auto solid = [](QString s) { return s.remove(QRegularExpression(QStringLiteral("\\s"))); };
+        const QString printed = solid(TPdfText(path).Text());
+        const QString expected = solid(text);
+        if (printed != expected) {
+            qsizetype at = 0;
+            while (at < std::min(printed.size(), expected.size()) && printed[at] == expected[at])
+                ++at;
+            QFAIL(qPrintable(QStringLiteral("%1 of %2 characters printed; first difference at %3: \"%4\"")
+                                 .arg(printed.size()).arg(expected.size()).arg(at).arg(printed.mid(at, 20))));
+        }
+        TPrintConfig::ResetToDefaults();
+    }
+
     void lineNumbersAsConfigured_data()
     {
         QTest::addColumn<bool>("lines");
@@ -99,6 +150,51 @@ private slots:
         QCOMPARE(printed.size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(printed[i].startsWith(QStringLiteral("%1 ").arg(i + 1)), lines);
+        TPrintConfig::ResetToDefaults();
+    }
+
+    // A selection's lines keep the document's numbers, blocks too.
+    void aSelectionPrintsItsOwnLineNumbers_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("stream") << false
+                                << QStringList{"3 003 of the printed text", "4 Line 004 of the printed text",
+                                               "5 Line 005 of"};
+        QTest::newRow("block") << true << QStringList{"3 003 of", "4 004 of", "5 005 of"};
+    }
+
+    void aSelectionPrintsItsOwnLineNumbers()
+    {
+        QFETCH(bool, block);
+        QFETCH(QStringList, printed);
+        TEditorFixture fixture;
+        fixture.Start();
+        TPrintConfig::Values.Lines = true;
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(6));
+        QsciScintilla* editor = module->Editor();
+        if (block) {
+            // Dragged with Alt.
+            const auto point = [editor](int line, int index) {
+                const long position = editor->positionFromLineIndex(line, index);
+                return QPoint(int(editor->SendScintilla(QsciScintilla::SCI_POINTXFROMPOSITION, 0, position)),
+                              int(editor->SendScintilla(QsciScintilla::SCI_POINTYFROMPOSITION, 0, position)) + 2);
+            };
+            QTest::mousePress(editor->viewport(), Qt::LeftButton, Qt::AltModifier, point(2, 5));
+            QTest::mouseMove(editor->viewport(), point(4, 12));
+            QTest::mouseRelease(editor->viewport(), Qt::LeftButton, Qt::AltModifier, point(4, 12));
+        } else {
+            editor->setSelection(2, 5, 4, 12);
+        }
+        const QString path = PrintToPdf(fixture, QStringLiteral("selected.pdf"));
+        fixture.Manager()->MainActions()->UpdateActions();
+        fixture.Manager()->PrintCommands()->PrintSelectionAction->trigger();
+        QStringList lines;
+        for (const QString& line : TPdfText(path).Lines())
+            if (line.contains(QStringLiteral("00")))
+                lines.append(line.simplified());
+        QCOMPARE(lines, printed);
         TPrintConfig::ResetToDefaults();
     }
 
@@ -189,6 +285,84 @@ private slots:
         QCOMPARE(fixture.Answers().Asked(), QStringList{message});
     }
 
+    // Without a printer the print goes into a PDF file the user names, from
+    // the File menu and from the preview alike; no name, no print.
+    void withoutAPrinterItPrintsToAPdfFile_data()
+    {
+        QTest::addColumn<bool>("fromPreview");
+        QTest::addColumn<bool>("named");
+        QTest::newRow("print command") << false << true;
+        QTest::newRow("preview") << true << true;
+        QTest::newRow("no file named") << false << false;
+    }
+
+    void withoutAPrinterItPrintsToAPdfFile()
+    {
+        QFETCH(bool, fromPreview);
+        QFETCH(bool, named);
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(3));
+        // What Qt makes of a machine without printers.
+        TPrintUtils::Printer()->setOutputFormat(QPrinter::PdfFormat);
+        TPrintUtils::Printer()->setOutputFileName(QString());
+        const QString path = fixture.Environment().Home() + QStringLiteral("/chosen.pdf");
+        const QString title = QStringLiteral("No printer can be used: print to a PDF file");
+        fixture.Answers().AnswerChooser(title, named ? QStringList{path} : QStringList{});
+        if (fromPreview) {
+            TEditorPrint print(module->Editor(), module->Caption(), false);
+            TPrintPreviewForm form(&print, TPrintUtils::Printer(), nullptr, fixture.Manager()->DialogsModule());
+            form.PrintAction->trigger();
+        } else {
+            fixture.Manager()->MainActions()->UpdateActions();
+            fixture.Manager()->PrintCommands()->PrintAction->trigger();
+        }
+        QCOMPARE(fixture.Answers().Asked(), QStringList{title});
+        QCOMPARE(QFile::exists(path), named);
+        if (named)
+            QCOMPARE(TextLines(TPdfText(path)), NumberedLines(3).trimmed().split(u'\n'));
+    }
+
+    void theSetupDialogOffersFilesPaperAndRanges()
+    {
+        const std::unique_ptr<QPrintDialog> dialog = TPrintUtils::ConfigDialog(nullptr);
+        for (const QAbstractPrintDialog::PrintDialogOption option :
+             {QAbstractPrintDialog::PrintToFile, QAbstractPrintDialog::PrintShowPageSize,
+              QAbstractPrintDialog::PrintPageRange})
+            QVERIFY2(dialog->testOption(option), qPrintable(QString::number(int(option))));
+    }
+
+    // A run tells its progress up to the whole, and stops when told to.
+    void aPrintRunReportsProgressAndStops()
+    {
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(600));
+        TEditorPrint print(module->Editor(), module->Caption(), false);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(fixture.Environment().Home() + QStringLiteral("/progress.pdf"));
+        QList<long> done;
+        long whole = 0;
+        const int pages = print.Print(&printer, [&](long now, long total) {
+            done.append(now);
+            whole = total;
+            return true;
+        });
+        QVERIFY2(pages >= 10, qPrintable(QString::number(pages)));
+        QVERIFY(!print.Cancelled());
+        QCOMPARE(done.size(), 2 * pages);
+        QVERIFY(std::is_sorted(done.begin(), done.end()));
+        QCOMPARE(done.back(), whole);
+
+        int calls = 0;
+        QVERIFY(print.Print(&printer, [&](long, long) { return ++calls < 3; }) < pages);
+        QVERIFY(print.Cancelled());
+        QCOMPARE(calls, 3);
+    }
+
     void whitespaceIsPrintableButNothingIsNot_data()
     {
         QTest::addColumn<QString>("text");
@@ -237,6 +411,40 @@ private slots:
         const QString caption = QStringLiteral("Tovel Editor - Print preview - Showing page %1 of %2");
         QCOMPARE(captions, QStringList({caption.arg(1).arg(pages), caption.arg(2).arg(pages),
                                         caption.arg(pages).arg(pages)}));
+    }
+
+    // A right click on a page or the menu key opens the zoom and page menu.
+    void thePreviewMenuOpens_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::newRow("right click") << int(QContextMenuEvent::Mouse);
+        QTest::newRow("menu key") << int(QContextMenuEvent::Keyboard);
+    }
+
+    void thePreviewMenuOpens()
+    {
+        QFETCH(int, reason);
+        TEditorFixture fixture;
+        fixture.Start();
+        TEditorModule* module = fixture.Manager()->CurrentModule();
+        module->SetText(NumberedLines(100));
+        TEditorPrint print(module->Editor(), module->Caption(), false);
+        TPrintPreviewForm form(&print, TPrintUtils::Printer());
+        form.show();
+        auto* view = form.EditorPrintPreview->findChild<QGraphicsView*>();
+        QVERIFY(view);
+        QWidget* target = reason == QContextMenuEvent::Mouse ? view->viewport() : view;
+        QContextMenuEvent event(QContextMenuEvent::Reason(reason), QPoint(20, 20), target->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(target, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QStringList captions;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator())
+                captions.append(action->text());
+        menu->close();
+        QCOMPARE(captions, QStringList({"Print", "25%", "50%", "100%", "200%", "400%", "Page width", "Whole page",
+                                        "First page", "Next page", "Previous page", "Last page", "Close"}));
     }
 
     void tokensAreReplaced_data()
