@@ -920,6 +920,10 @@
         <source>The program ended while saving &quot;%1&quot;, so that file may be incomplete. Its content from before that save is kept in &quot;%2&quot;.</source>
         <translation>El programa terminó mientras guardaba &quot;%1&quot;, así que ese archivo puede estar incompleto. Su contenido anterior a ese guardado se conserva en &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Another copy of Tovel Editor is running with this configuration but does not answer. Start it again once that copy responds.</source>
+        <translation>Otra copia de Tovel Editor está en marcha con esta configuración pero no responde. Vuelva a iniciarlo cuando esa copia responda.</translation>
+    </message>
 </context>
 <context>
     <name>TManagerModule</name>
