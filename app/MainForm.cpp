@@ -36,6 +36,11 @@ TMainForm::TMainForm(const QStringList& commandLine, QWidget* parent)
     setWindowTitle(tr("Tovel Editor"));
 
     FIsSecondCopy = FInstances->ForwardOrRegister(commandLine);
+    if (FInstances->OwnerUnreachable())
+        TI18nModule::Instance()->MessageDlg(
+            tr("Another copy of Tovel Editor is running with this configuration but does not answer. "
+               "Start it again once that copy responds."),
+            TMessageKind::Warning, QMessageBox::Ok);
     if (!FIsSecondCopy)
         FormCreate();
 }

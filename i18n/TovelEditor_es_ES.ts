@@ -932,6 +932,10 @@
         <source>The settings file &quot;%1&quot; is damaged. What could be read from it is used, and defaults stand for the rest. The file as it was is kept in &quot;%2&quot;.</source>
         <translation>El archivo de configuración &quot;%1&quot; está dañado. Se usa lo que se pudo leer de él y los valores predeterminados ocupan el lugar del resto. El archivo tal como estaba se conserva en &quot;%2&quot;.</translation>
     </message>
+    <message>
+        <source>Another copy of Tovel Editor is running with this configuration but does not answer. Start it again once that copy responds.</source>
+        <translation>Otra copia de Tovel Editor está en marcha con esta configuración pero no responde. Vuelva a iniciarlo cuando esa copia responda.</translation>
+    </message>
 </context>
 <context>
     <name>TManagerModule</name>

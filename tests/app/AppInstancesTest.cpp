@@ -13,9 +13,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 const QString Identifier = QStringLiteral("0123456789ABCDEF0123456789ABCDEF");
@@ -30,6 +35,64 @@ void LeaveStaleSocket(const QString& path)
     std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
     ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     ::close(fd);
+}
+
+constexpr uid_t Stranger = 65534;
+
+// Another local user listening under `path`; reports through `report` how
+// many bytes anybody sent it.
+pid_t ListenAsStranger(const QString& path, int report)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    // Bound before the user changes, as the test's folders are closed to others;
+    // the peer's credentials are those of the listening process.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::chown(name.constData(), Stranger, Stranger) != 0 || ::chmod(name.constData(), 0777) != 0)
+        ::_exit(3);
+    if (::setgid(Stranger) != 0 || ::setuid(Stranger) != 0 || ::listen(fd, 8) != 0)
+        ::_exit(2);
+    const char ready = 'R';
+    (void)::write(report, &ready, 1);
+    long received = 0;
+    for (;;) {
+        const int peer = ::accept(fd, nullptr, nullptr);
+        char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(peer, buffer, sizeof buffer)) > 0)
+            received += n;
+        ::close(peer);
+        (void)::write(report, &received, sizeof received);
+    }
+}
+
+bool ConnectTo(int fd, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), std::min<size_t>(name.size(), sizeof address.sun_path - 1));
+    return ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+// Fills the listening queue of `path` as a stopped or busy copy lets it fill.
+std::vector<int> FillQueue(const QString& path)
+{
+    std::vector<int> sockets;
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (!ConnectTo(fd, path)) {
+            ::close(fd);
+            return sockets;
+        }
+        sockets.push_back(fd);
+    }
 }
 } // namespace
 
@@ -95,11 +158,121 @@ private slots:
         QCOMPARE(QFileInfo(instances.ServerName()).absolutePath(), runtime);
         QVERIFY(!instances.ForwardOrRegister({"TovelEditor"}));
         QVERIFY(QFileInfo::exists(instances.ServerName()));
+    }
 
-        // Without a runtime folder the temporary folder takes it.
+    void withoutRuntimeFolderSocketIsPrivate()
+    {
+        TTestEnvironment environment;
         qunsetenv("XDG_RUNTIME_DIR");
-        const TAppInstances withoutRuntime(Identifier, environment.Home());
-        QCOMPARE(QFileInfo(withoutRuntime.ServerName()).absolutePath(), QDir::tempPath());
+        TAppInstances first(Identifier, environment.Home());
+        QVERIFY(!first.ForwardOrRegister({"first"}));
+        QVERIFY(first.Active());
+        const QString folder = QFileInfo(first.ServerName()).absolutePath();
+        QCOMPARE(QFileInfo(folder).absolutePath(), QDir::tempPath());
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(folder).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u);
+        QCOMPARE(status.st_uid, ::geteuid());
+
+        QSignalSpy received(&first, &TAppInstances::ReceiveCmdLine);
+        TAppInstances second(Identifier, environment.Home());
+        QVERIFY(second.ForwardOrRegister({"second"}));
+        QTRY_COMPARE(received.size(), 1);
+    }
+
+    void unsafeTemporaryFolderIsNotUsed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("made by another user") << "stranger";
+        QTest::newRow("open to everybody") << "open";
+        QTest::newRow("a link") << "link";
+    }
+
+    void unsafeTemporaryFolderIsNotUsed()
+    {
+        QFETCH(QString, kind);
+        TTestEnvironment environment;
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString folder = QDir(QDir::tempPath()).filePath(QStringLiteral("tovel-%1").arg(::geteuid()));
+        const QByteArray path = QFile::encodeName(folder);
+        if (kind == "link") {
+            QVERIFY(QDir().mkpath(environment.Home() + "/elsewhere"));
+            QVERIFY(::chmod(QFile::encodeName(environment.Home() + "/elsewhere").constData(), 0700) == 0);
+            QVERIFY(QFile::link(environment.Home() + "/elsewhere", folder));
+        } else {
+            QCOMPARE(::mkdir(path.constData(), 0700), 0);
+            QCOMPARE(::chmod(path.constData(), 0777), 0);
+            if (kind == "stranger")
+                QCOMPARE(::chown(path.constData(), Stranger, Stranger), 0);
+        }
+
+        TAppInstances instances(Identifier, environment.Home());
+        QCOMPARE(instances.ServerName(), QString());
+        QVERIFY(!instances.ForwardOrRegister({"TovelEditor", "secret-plan.txt"}));
+        QVERIFY(!instances.Active());
+        QVERIFY(QDir(folder).isEmpty());
+    }
+
+    void nothingGoesToAnotherUsersSocket()
+    {
+        TTestEnvironment environment;
+        TAppInstances instances(Identifier, environment.Home());
+        int report[2];
+        QCOMPARE(::pipe(report), 0);
+        const pid_t stranger = ListenAsStranger(instances.ServerName(), report[1]);
+        ::close(report[1]);
+        const auto stop = qScopeGuard([&] {
+            ::kill(stranger, SIGKILL);
+            ::waitpid(stranger, nullptr, 0);
+            ::close(report[0]);
+        });
+        char ready = 0;
+        QCOMPARE(::read(report[0], &ready, 1), ssize_t(1));
+
+        QVERIFY(!instances.ForwardOrRegister({"TovelEditor", environment.Home() + "/secret-plan.txt"}));
+        QVERIFY(!instances.Active());
+        QVERIFY(QFileInfo::exists(instances.ServerName()));
+        QCOMPARE(QFileInfo(instances.ServerName()).ownerId(), Stranger);
+
+        // Whatever reached the stranger was counted by now.
+        ::fcntl(report[0], F_SETFL, O_NONBLOCK);
+        long received = 0;
+        long bytes = 0;
+        while (::read(report[0], &bytes, sizeof bytes) == ssize_t(sizeof bytes))
+            received = bytes;
+        QCOMPARE(received, 0L);
+    }
+
+    void liveCopyThatDoesNotAnswerKeepsItsSocket()
+    {
+        TTestEnvironment environment;
+        TAppInstances first(Identifier, environment.Home());
+        QVERIFY(!first.ForwardOrRegister({"first"}));
+        QSignalSpy received(&first, &TAppInstances::ReceiveCmdLine);
+        // No event loop runs here, as in a stopped copy.
+        std::vector<int> queued = FillQueue(first.ServerName());
+        QVERIFY(!queued.empty());
+
+        TAppInstances second(Identifier, environment.Home());
+        QVERIFY(second.ForwardOrRegister({"second"}));
+        QVERIFY(second.OwnerUnreachable());
+        QVERIFY(!second.Active());
+        for (int fd : queued)
+            ::close(fd);
+
+        // The first copy still owns the name: once it has caught up, a later copy reaches it.
+        QVERIFY(first.Active());
+        QTRY_VERIFY([&] {
+            const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            const bool accepted = ConnectTo(probe, first.ServerName());
+            ::close(probe);
+            return accepted;
+        }());
+        TAppInstances third(Identifier, environment.Home());
+        QVERIFY(third.ForwardOrRegister({"third"}));
+        QVERIFY(!third.OwnerUnreachable());
+        QTRY_COMPARE(received.size(), 1);
+        QCOMPARE(received.first().first().toStringList(), QStringList{"third"});
     }
 
     void inactiveCopyLetsOthersRun()
