@@ -268,7 +268,10 @@ private slots:
         bool loaded = false;
         browser->LoadFinished = [&loaded](bool ok) { loaded = ok; };
         QTRY_VERIFY_WITH_TIMEOUT(loaded, 30000);
-        QCOMPARE(Evaluate(browser, QStringLiteral("document.querySelector('h1').textContent")), QStringLiteral("shown"));
+        // A load of the empty page before it may be the one that finished.
+        QTRY_COMPARE_WITH_TIMEOUT(Evaluate(browser, QStringLiteral("document.querySelector('h1') ? "
+                                                                   "document.querySelector('h1').textContent : ''")),
+                                  QStringLiteral("shown"), 30000);
     }
 
     void markdownRendersWithItsImages()
