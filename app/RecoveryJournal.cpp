@@ -9,6 +9,8 @@
 #include <Qsci/qsciscintilla.h>
 #include <QFile>
 
+#include <cstring>
+
 namespace {
 TRecoveryJournal* Singleton = nullptr;
 } // namespace
@@ -53,7 +55,7 @@ void TRecoveryJournal::Watch(TEditorModule* module)
 {
     if (!FFolder)
         return;
-    FDocuments.insert(module, {FNextId++, false});
+    FDocuments.insert(module, {FNextId++, false, {}});
     QsciScintilla* editor = module->Editor();
     connect(editor, &QsciScintilla::textChanged, this, [this, module] { Changed(module); });
     // Back at the saved text, by a save or by undo.
@@ -121,7 +123,13 @@ void TRecoveryJournal::Keep(TEditorModule* module, TDocument& document)
     entry.RemoteHostId = module->RemoteHostId();
     entry.IsRemoteFile = module->IsRemoteFile();
     entry.Written = QDateTime::currentDateTime();
-    entry.Text = buffer.Bytes({0, buffer.Length()}).toByteArray();
+    const QByteArrayView text = buffer.Bytes({0, buffer.Length()});
+    // Still being written: resizing would first copy it.
+    if (!document.Text.isDetached())
+        document.Text = QByteArray();
+    document.Text.resize(text.size());
+    std::memcpy(document.Text.data(), text.data(), size_t(text.size()));
+    entry.Text = document.Text;
 
     ++FPendingWrites;
     FWriter.start([this, entry = std::move(entry), path = FFolder->EntryPath(document.Id)] {
@@ -138,6 +146,7 @@ void TRecoveryJournal::Forget(TEditorModule* module)
     if (document == FDocuments.end())
         return;
     document->Changed = false;
+    document->Text = QByteArray();
     // After any write of it still waiting.
     FWriter.start([path = FFolder->EntryPath(document->Id)] { QFile::remove(path); });
 }

@@ -73,6 +73,9 @@ private:
     {
         int Id = 0;
         bool Changed = false;
+        // The last copy of the text, whose memory the next copy reuses once
+        // its write is done: filling fresh pages costs several times the copy.
+        QByteArray Text;
     };
     void Changed(TEditorModule* module);
     void Forget(TEditorModule* module);

@@ -66,8 +66,10 @@ void TypeKey(benchmark::State& state)
 void CopyOnMainThread(benchmark::State& state)
 {
     TDocument document(true);
+    PressKey(document.Module->Editor());
     for (auto _ : state) {
-        PressKey(document.Module->Editor());
+        // As a key does, without the key's own cost.
+        document.Journal->MarkChanged(document.Module);
         document.Journal->JournalTimerTimer();
         state.PauseTiming();
         document.Journal->Flush();
@@ -78,10 +80,11 @@ void CopyOnMainThread(benchmark::State& state)
 void KeptOnDisk(benchmark::State& state)
 {
     TDocument document(true);
+    PressKey(document.Module->Editor());
     QElapsedTimer elapsed;
     elapsed.start();
     for (auto _ : state) {
-        PressKey(document.Module->Editor());
+        document.Journal->MarkChanged(document.Module);
         document.Journal->Flush();
     }
     // The quiet time, then the copy and the write.
