@@ -11,6 +11,7 @@
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qsciscintilla.h>
 #include <QTabWidget>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -167,8 +168,11 @@ void TEditorModule::SetModified(bool modified)
 {
     const bool was = IsModified();
     FForcedModified = modified;
-    if (!modified)
+    if (!modified) {
+        // Told once, below, not also by the editor's own signal.
+        const QSignalBlocker blocker(this);
         FEditor->setModified(false);
+    }
     if (IsModified() != was)
         emit ModificationChanged(IsModified());
 }
